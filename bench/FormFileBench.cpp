@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "host/FormFile.h"
-#include "host/PictureCodec.h"
-#include "host/PropertyBagJson.h"
-#include "host/StdFont.h"
+#include "host/persistence/FormFile.h"
+#include "host/pictures/PictureCodec.h"
+#include "host/persistence/PropertyBagJson.h"
+#include "host/values/StdFont.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "drawing/Canvas.h"
-#include "host/StdPicture.h"
+#include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {

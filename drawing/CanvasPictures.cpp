@@ -32,9 +32,9 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/WorkContext.h"
-#include "host/OlePicture.h"
-#include "host/PropertyBag.h"
-#include "host/StdPicture.h"
+#include "host/pictures/OlePicture.h"
+#include "host/persistence/PropertyBag.h"
+#include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/UiDrawing.h"
 #include "theme/ModColor.h"

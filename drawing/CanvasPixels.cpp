@@ -34,7 +34,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/WorkContext.h"
-#include "host/StdPicture.h"
+#include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
 #include "theme/ModColor.h"
 

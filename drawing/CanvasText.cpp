@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
-#include "host/RuntimeError.h"
-#include "host/StdFont.h"
+#include "host/values/RuntimeError.h"
+#include "host/values/StdFont.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextEncoding.h"
 #include "platform/user/SystemMetrics.h"

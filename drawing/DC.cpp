@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextEncoding.h"
 #include "platform/system/LastError.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/TextFold.h"
+#include "host/values/TextFold.h"
 
 namespace zarvel {
 namespace {

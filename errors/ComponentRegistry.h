@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/HostObject.h"
+#include "host/values/HostObject.h"
 
 namespace zarvel {
 

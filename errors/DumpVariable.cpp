@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "errors/modvbQuarrinSupport.h"
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 
 namespace zarvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "errors/modvbQuarrinSupport.h"
-#include "host/ErrObject.h"
+#include "host/values/ErrObject.h"
 
 namespace zarvel {
 namespace {

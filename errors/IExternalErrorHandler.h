@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/Variant.h"
+#include "host/values/Variant.h"
 
 namespace zarvel {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Variant.h"
+#include "host/values/Variant.h"
 
 namespace zarvel {
 

@@ -3,7 +3,7 @@
 
 #include "errors/ComponentRegistry.h"
 #include "errors/IExternalErrorHandler.h"
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "platform/gdi/TextEncoding.h"
 #include "platform/user/MessageBox.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/ErrObject.h"
-#include "host/Variant.h"
+#include "host/values/ErrObject.h"
+#include "host/values/Variant.h"
 
 namespace zarvel {
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/BmpDecoder.h"
-#include "host/PictureCodec.h"
+#include "host/pictures/BmpDecoder.h"
+#include "host/pictures/PictureCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Small limits, so that a header claiming a huge image is refused rather

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "host/FormFile.h"
+#include "host/persistence/FormFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::FormFileOptions options;

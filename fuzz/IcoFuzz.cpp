@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/IcoDecoder.h"
-#include "host/PictureCodec.h"
+#include "host/pictures/IcoDecoder.h"
+#include "host/pictures/PictureCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   host::ImageLimits limits;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "host/PictureCodec.h"
-#include "host/PngCodec.h"
+#include "host/pictures/PictureCodec.h"
+#include "host/pictures/PngCodec.h"
 
 namespace {
 

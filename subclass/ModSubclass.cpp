@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "errors/modvbQuarrinSupport.h"
-#include "host/ErrObject.h"
-#include "host/RuntimeError.h"
+#include "host/values/ErrObject.h"
+#include "host/values/RuntimeError.h"
 #include "platform/system/System.h"
 #include "platform/user/Windows.h"
 #include "subclass/ModSubclassState.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/Variant.h"
+#include "host/values/Variant.h"
 #include "platform/Types.h"
 #include "platform/user/UserTypes.h"
 #include "subclass/ISubclass.h"

@@ -25,7 +25,7 @@
 #include "drawing/Canvas.h"
 #include "errors/ErrorReporting.h"
 #include "errors/StateDump.h"
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "theme/ModColor.h"
 
 namespace zarvel {

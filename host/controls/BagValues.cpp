@@ -1,8 +1,8 @@
 // Typed property-bag entries of the intrinsic controls.
 #include "host/controls/BagValues.h"
 
-#include "host/RuntimeError.h"
-#include "host/UserControlPropertyError.h"
+#include "host/values/RuntimeError.h"
+#include "host/container/UserControlPropertyError.h"
 
 namespace host::controls {
 

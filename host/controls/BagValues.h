@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "host/PropertyBag.h"
-#include "host/StdFont.h"
-#include "host/StdPicture.h"
+#include "host/persistence/PropertyBag.h"
+#include "host/values/StdFont.h"
+#include "host/pictures/StdPicture.h"
 
 namespace host::controls {
 

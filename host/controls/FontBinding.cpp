@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
 

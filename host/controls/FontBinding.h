@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "host/StdFont.h"
+#include "host/values/StdFont.h"
 #include "platform/Types.h"
 
 namespace host::controls {

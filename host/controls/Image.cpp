@@ -1,7 +1,7 @@
 // The intrinsic image.
 #include "host/controls/Image.h"
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "host/controls/BagValues.h"
 #include "platform/gdi/Gdi.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "host/StdPicture.h"
+#include "host/pictures/StdPicture.h"
 #include "host/controls/IntrinsicControl.h"
 
 namespace host::controls {

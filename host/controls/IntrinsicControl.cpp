@@ -1,8 +1,8 @@
 // The intrinsic controls' shared part.
 #include "host/controls/IntrinsicControl.h"
 
-#include "host/Form.h"
-#include "host/UserControlPropertyError.h"
+#include "host/forms/Form.h"
+#include "host/container/UserControlPropertyError.h"
 #include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "host/PropertyBag.h"
-#include "host/UserControl.h"
+#include "host/persistence/PropertyBag.h"
+#include "host/container/UserControl.h"
 #include "platform/Types.h"
 
 namespace host::controls {

@@ -1,7 +1,7 @@
 // The intrinsic label.
 #include "host/controls/Label.h"
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "host/FormDocument.h"
-#include "host/RuntimeError.h"
+#include "host/persistence/FormDocument.h"
+#include "host/values/RuntimeError.h"
 #include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"

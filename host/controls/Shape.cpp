@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drawing/Canvas.h"
-#include "host/StdPicture.h"
+#include "host/pictures/StdPicture.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/SystemColors.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
-#include "host/StdFont.h"
+#include "host/values/StdFont.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextEncoding.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/system/LastError.h"
-#include "tests/host/ExpectError.h"
+#include "tests/support/ExpectError.h"
 #include "tests/support/PixelGrid.h"
 
 namespace zarvel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drawing/Canvas.h"
-#include "host/StdFont.h"
+#include "host/values/StdFont.h"
 #include "platform/gdi/Gdi.h"
 #include "tests/drawing/PictureSheetPictures.h"
 #include "tests/support/PixelGrid.h"

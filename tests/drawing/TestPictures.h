@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/StdPicture.h"
+#include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Icons.h"
 #include "tests/support/PixelGrid.h"

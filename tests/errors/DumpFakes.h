@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "host/RuntimeError.h"
-#include "host/Variant.h"
+#include "host/values/RuntimeError.h"
+#include "host/values/Variant.h"
 
 namespace zarvel::testing_fakes {
 

@@ -10,7 +10,7 @@
 #include "errors/IExternalErrorHandler.h"
 #include "errors/StateDump.h"
 #include "errors/modvbQuarrinSupport.h"
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "platform/user/MessageBox.h"
 
 namespace zarvel {

@@ -3,8 +3,8 @@
 
 #include "errors/StateDump.h"
 #include "errors/modvbQuarrinSupport.h"
-#include "host/Collection.h"
-#include "host/StdFont.h"
+#include "host/values/Collection.h"
+#include "host/values/StdFont.h"
 #include "tests/errors/DumpFakes.h"
 
 namespace zarvel {

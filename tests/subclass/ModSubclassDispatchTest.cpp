@@ -4,7 +4,7 @@
 // format, the errors it raises and removing a window's properties.
 #include <gtest/gtest.h>
 
-#include "host/RuntimeError.h"
+#include "host/values/RuntimeError.h"
 #include "tests/subclass/SubclassFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "host/Form.h"
-#include "host/FormEvents.h"
-#include "host/FormFile.h"
-#include "host/PictureCodec.h"
-#include "host/UserControlToolTip.h"
+#include "host/forms/Form.h"
+#include "host/forms/FormEvents.h"
+#include "host/persistence/FormFile.h"
+#include "host/pictures/PictureCodec.h"
+#include "host/container/UserControlToolTip.h"
 #include "host/controls/CommandButton.h"
 #include "host/controls/Image.h"
 #include "host/controls/Label.h"
@@ -24,7 +24,7 @@
 #include "platform/user/VirtualKeys.h"
 #include "platform/user/WindowInspection.h"
 #include "platform/user/Windows.h"
-#include "tests/host/ExpectError.h"
+#include "tests/support/ExpectError.h"
 #include "tests/support/PixelGrid.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "tests/host/ExpectError.h"
+#include "tests/support/ExpectError.h"
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/Windows.h"
-#include "tests/host/forms/FormFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/Windows.h"
-#include "tests/host/forms/FormFixture.h"
+#include "tests/support/FormFixture.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <functional>
 #include <optional>
 
-#include "host/ControlFactory.h"
-#include "host/FormFileError.h"
-#include "host/PictureCodec.h"
+#include "host/container/ControlFactory.h"
+#include "host/persistence/FormFileError.h"
+#include "host/pictures/PictureCodec.h"
 #include "host/controls/CommandButton.h"
 #include "host/controls/Image.h"
 #include "host/controls/Label.h"
 #include "platform/user/WindowInspection.h"
 #include "platform/user/Windows.h"
-#include "tests/host/ExpectError.h"
-#include "tests/host/forms/FormFixture.h"
+#include "tests/support/ExpectError.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestFiles.h"
 
 namespace {

@@ -1,0 +1,152 @@
+// Parsing form file text: the parser's events build the JSON here, so that
+// each limit is checked before anything it bounds is allocated and every
+// refusal can say where it happened.
+#include "host/persistence/FormFileParse.h"
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "host/persistence/FormFileError.h"
+
+namespace host {
+namespace {
+
+class Builder final : public nlohmann::json_sax<FormJson> {
+ public:
+  Builder(std::string_view text, const std::string& file, const FormFileLimits& limits)
+      : text_(text), file_(file), limits_(limits) {}
+
+  FormJson Take() { return std::move(root_); }
+
+  bool null() override { return Put(FormJson(nullptr)); }
+  bool boolean(bool value) override { return Put(FormJson(value)); }
+  bool number_integer(number_integer_t value) override { return Put(FormJson(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Put(FormJson(value)); }
+  bool number_float(number_float_t value, const string_t&) override { return Put(FormJson(value)); }
+  bool string(string_t& value) override {
+    if (value.size() > limits_.maxPictureBytes / 3 * 4 + 4 && value.size() > limits_.maxStringBytes)
+      Refuse("the text is " + std::to_string(value.size()) + " bytes long, longer than anything a form file holds");
+    return Put(FormJson(std::move(value)));
+  }
+  bool binary(binary_t&) override { Refuse("binary data has no place in a form file"); }
+
+  bool start_object(std::size_t) override { return Open(FormJson::object(), false); }
+  bool start_array(std::size_t) override { return Open(FormJson::array(), true); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& key) override {
+    Level& level = levels_.back();
+    if (!level.keys.insert(key).second) {
+      level.key = key;
+      Refuse("the key " + JsonPath::Quote(key) + " appears twice in one object");
+    }
+    level.key = key;
+    // Straight onto the end: the key is known to be new, and a search per
+    // key would make a large object quadratic.
+    auto& members = static_cast<FormJson::object_t::Container&>(level.json->get_ref<FormJson::object_t&>());
+    members.emplace_back(std::move(key), nullptr);
+    slot_ = &members.back().second;
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    std::string what = e.what();
+    const std::size_t column = what.find("column ");
+    const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
+    if (colon != std::string::npos) what = what.substr(colon + 2);
+    else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
+    throw FormFileError(FormFileError::kInvalidFormat, file_, LineAndColumn(position == 0 ? 0 : position - 1),
+                        "the JSON is malformed: " + what);
+  }
+
+ private:
+  struct Level {
+    FormJson* json;
+    bool isArray;
+    std::string key;
+    std::size_t count = 0;
+    std::unordered_set<std::string> keys;
+  };
+
+  // Where the next value goes; counts it and checks the value limit.
+  FormJson* NextSlot() {
+    if (++values_ > limits_.maxValues)
+      Refuse("the file holds more than the " + std::to_string(limits_.maxValues) + " values a form file may have");
+    if (levels_.empty()) return &root_;
+    Level& level = levels_.back();
+    if (!level.isArray) return slot_;
+    ++level.count;
+    auto& elements = level.json->get_ref<FormJson::array_t&>();
+    elements.emplace_back();
+    return &elements.back();
+  }
+
+  bool Put(FormJson value) {
+    *NextSlot() = std::move(value);
+    return true;
+  }
+
+  bool Open(FormJson container, bool isArray) {
+    FormJson* slot = NextSlot();
+    if (levels_.size() + 1 > static_cast<std::size_t>(limits_.maxDepth))
+      Refuse("nests deeper than the " + std::to_string(limits_.maxDepth) + " levels a form file may have");
+    *slot = std::move(container);
+    levels_.push_back(Level{slot, isArray, {}, 0, {}});
+    return true;
+  }
+
+  bool Close() {
+    levels_.pop_back();
+    return true;
+  }
+
+  // The JSON path of the value being read.
+  std::string Place() const {
+    std::string text;
+    for (const Level& level : levels_) {
+      if (level.isArray) JsonPath::AppendIndex(text, level.count == 0 ? 0 : level.count - 1);
+      else JsonPath::AppendKey(text, level.key);
+    }
+    return text.empty() ? "the top level" : text;
+  }
+
+  [[noreturn]] void Refuse(const std::string& problem) const {
+    throw FormFileError(FormFileError::kInvalidFormat, file_, Place(), problem);
+  }
+
+  // "line 3, column 14" for a byte offset, both counted from 1.
+  std::string LineAndColumn(std::size_t offset) const {
+    offset = std::min(offset, text_.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+      if (text_[i] == '\n') ++line, column = 1;
+      else ++column;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+  std::string_view text_;
+  const std::string& file_;
+  const FormFileLimits& limits_;
+  FormJson root_;
+  FormJson* slot_ = nullptr;
+  std::vector<Level> levels_;
+  std::size_t values_ = 0;
+};
+
+}  // namespace
+
+FormJson ParseFormJson(std::string_view text, const std::string& file, const FormFileLimits& limits) {
+  if (text.size() > limits.maxFileBytes)
+    throw FormFileError(FormFileError::kInvalidFormat, file, {},
+                        "the file is " + std::to_string(text.size()) + " bytes, more than the " +
+                            std::to_string(limits.maxFileBytes) + " a form file may have");
+  Builder builder(text, file, limits);
+  FormJson::sax_parse(text.begin(), text.end(), &builder);
+  return builder.Take();
+}
+
+}  // namespace host

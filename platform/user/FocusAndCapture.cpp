@@ -1,11 +1,18 @@
 // Focus, activation and capture, and the pointer and key state calls.
 //
 // Focus: the window losing it gets WM_KILLFOCUS (wParam: the new one), then
-// the new one WM_SETFOCUS (wParam: the old one). Focusing a window of an
-// inactive top-level window activates that first (WM_ACTIVATE, whose default
+// the new one WM_SETFOCUS (wParam: the old one). A disabled window, or one
+// under a disabled parent, cannot take it. Focusing a window of an inactive
+// top-level window activates that first (WM_ACTIVATE, whose default
 // handling focuses the top-level window). Capture: the window losing it gets
-// WM_CAPTURECHANGED (lParam: the new one); a button release does not end it.
+// WM_CAPTURECHANGED (lParam: the new one), also when it takes the capture
+// again; a button release does not end it.
+#include "platform/user/FocusAndCapture.h"
+
+#include <algorithm>
+
 #include "platform/display/Display.h"
+#include "platform/system/LastError.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/MouseTracking.h"
@@ -21,12 +28,61 @@ bool Usable(HWND h) {
   return w && h != WindowTree::DesktopHandle() && !w->destroying;
 }
 
+bool HoldsFocus(HWND h) {
+  const HWND focus = Input::Instance().focus;
+  return focus != 0 && (focus == h || WindowTree::IsDescendant(h, focus));
+}
+
+// Whoever held the capture is told, even when it takes the capture again.
+void ChangeCapture(HWND to) {
+  Input& input = Input::Instance();
+  const HWND old = input.capture;
+  input.capture = to;
+  if (old != 0 && WindowTree::Find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(to));
+}
+
 }  // namespace
+
+void FocusAndCapture::FocusLeaves(HWND h) {
+  if (!HoldsFocus(h)) return;
+  auto w = WindowTree::Find(h);
+  if (w && w->IsChild() && Usable(w->parent)) SetFocus(w->parent);
+  // A parent that cannot take the focus (disabled, going) leaves it with none.
+  if (HoldsFocus(h)) SetFocus(0);
+}
+
+void FocusAndCapture::ActivateOtherThan(HWND h) {
+  Input& input = Input::Instance();
+  if (h == 0 || input.active != h) return;
+  const std::vector<HWND> order = input.activations;  // activating reorders it
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    auto w = WindowTree::Find(*it);
+    if (*it == h || !w || !Usable(*it) || !WindowTree::IsVisible(*w) || w->HasStyle(WS_DISABLED)) continue;
+    SetActiveWindow(*it);
+    return;
+  }
+  SetActiveWindow(0);
+}
+
+void FocusAndCapture::HoldForMenu(HWND owner) {
+  Input& input = Input::Instance();
+  input.menuHoldsCapture = false;
+  if (owner == 0 || !Usable(owner)) {
+    if (input.capture != 0) ChangeCapture(0);
+    return;
+  }
+  ChangeCapture(owner);
+  input.menuHoldsCapture = input.capture == owner;
+}
 
 HWND SetFocus(HWND h) {
   Input& input = Input::Instance();
   const HWND old = input.focus;
   if (h != 0 && !Usable(h)) return 0;
+  if (h != 0 && !WindowTree::IsEnabled(*WindowTree::Find(h))) {
+    SetLastError(ERROR_INVALID_PARAMETER);  // the platform's code for a disabled window
+    return 0;
+  }
   if (h == old) return old;
   if (h != 0) {
     auto top = WindowTree::TopLevelOf(*WindowTree::Find(h));
@@ -57,6 +113,11 @@ HWND SetActiveWindow(HWND h) {
   }
   if (h == old) return old;
   input.active = h;
+  if (h != 0) {
+    auto& order = input.activations;
+    order.erase(std::remove(order.begin(), order.end(), h), order.end());
+    order.push_back(h);
+  }
   if (old != 0 && WindowTree::Find(old)) SendMessageA(old, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(h));
   if (h != 0 && input.active == h && WindowTree::Find(h)) {
     SendMessageA(h, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(old));
@@ -82,17 +143,15 @@ HWND SetCapture(HWND h) {
   Input& input = Input::Instance();
   const HWND old = input.capture;
   if (!Usable(h)) return 0;
-  if (h == old) return old;
-  input.capture = h;
-  if (old != 0 && WindowTree::Find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(h));
+  if (input.menuHoldsCapture) return 0;  // a tracked menu keeps it
+  ChangeCapture(h);
   return old;
 }
 
 BOOL ReleaseCapture() {
   Input& input = Input::Instance();
-  const HWND old = input.capture;
-  input.capture = 0;
-  if (old != 0 && WindowTree::Find(old)) SendMessageA(old, WM_CAPTURECHANGED, 0, 0);
+  if (input.menuHoldsCapture) return TRUE;  // the menu releases it when it ends
+  if (input.capture != 0) ChangeCapture(0);
   return TRUE;
 }
 

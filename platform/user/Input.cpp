@@ -1,6 +1,8 @@
 // The input state.
 #include "platform/user/Input.h"
 
+#include <algorithm>
+
 #include "platform/user/VirtualKeys.h"
 
 namespace win {
@@ -34,7 +36,11 @@ void Input::SetKey(int vk, bool down) {
 void Input::ForgetWindow(HWND h) {
   if (focus == h) focus = 0;
   if (active == h) active = 0;
-  if (capture == h) capture = 0;
+  if (capture == h) {
+    capture = 0;
+    menuHoldsCapture = false;
+  }
+  activations.erase(std::remove(activations.begin(), activations.end(), h), activations.end());
   if (lastPress.window == h) lastPress = Press{};
 }
 

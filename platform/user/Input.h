@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/user/Messages.h"
 #include "platform/user/UserTypes.h"
@@ -29,6 +30,9 @@ class Input {
   HWND focus = 0;
   HWND active = 0;
   HWND capture = 0;
+  bool menuHoldsCapture = false;  // a tracked menu owns the capture
+  // Top-level windows in the order they were last activated, the latest last.
+  std::vector<HWND> activations;
   POINT cursorPos{};
   HCURSOR cursor = 0;
   std::array<BYTE, 256> keys{};  // as the device has them now: 0x80 down, 0x01 toggled

@@ -63,14 +63,6 @@ void AskForCursor(HWND target, UINT message) {
   SendMessageA(target, WM_SETCURSOR, target, MAKELPARAM(HTCLIENT, message));
 }
 
-bool EnabledChain(HWND h) {
-  for (auto w = WindowTree::Find(h); w && h != WindowTree::DesktopHandle(); w = WindowTree::Find(w->parent)) {
-    if (w->HasStyle(WS_DISABLED)) return false;
-    if (WindowTree::IsTopLevel(*w)) return true;
-  }
-  return false;
-}
-
 HWND KeyTarget(bool* system) {
   const Input& input = Input::Instance();
   *system = false;
@@ -79,7 +71,8 @@ HWND KeyTarget(bool* system) {
     target = input.active;
     *system = true;  // no focus: the active window gets system keys
   }
-  if (target == 0 || !WindowTree::Find(target) || !EnabledChain(target)) return 0;
+  auto w = WindowTree::Find(target);
+  if (!w || !WindowTree::IsEnabled(*w)) return 0;
   return target;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "platform/user/FocusAndCapture.h"
 #include "platform/user/Input.h"
 #include "platform/user/Menu.h"
 #include "platform/user/ModalLoop.h"
@@ -44,12 +45,19 @@ UINT MenuTracker::Run(POINT at, const RECT* exclude) {
   MenuTracker* outer = gCurrent;
   gCurrent = this;
   openedAt_ = lastMove_ = Input::Instance().cursorPos;
-  SetCapture(popup);
-  ModalLoop::Run(popup, [this] { return Finished(); }, [this](MSG& msg) { return Filter(msg); });
-  if (GetCapture() == popup) ReleaseCapture();
+  FocusAndCapture::HoldForMenu(owner_);
+  ModalLoop::Run(
+      popup, [this] { return Finished(); }, [this](MSG& msg) { return Filter(msg); }, [this] { EnterIdle(); });
   levels_.clear();
   gCurrent = outer;
+  // A menu tracked inside another hands the capture back to the outer one.
+  FocusAndCapture::HoldForMenu(outer ? outer->owner_ : 0);
   return chosen_;
+}
+
+void MenuTracker::EnterIdle() {
+  if ((flags_ & TPM_NONOTIFY) || levels_.empty() || !IsWindow(owner_)) return;
+  SendMessageA(owner_, WM_ENTERIDLE, MSGF_MENU, static_cast<LPARAM>(levels_.back().window->Handle()));
 }
 
 bool MenuTracker::Filter(MSG& msg) {

@@ -8,6 +8,8 @@
 // Right and Enter open a submenu, Left and Escape close it again, Enter
 // chooses, Escape on the first popup and Alt dismiss, an access key chooses
 // its entry or opens its submenu (or steps through the entries sharing it).
+// While it tracks, the capture is the owner's, and the owner hears of each
+// time the menu waits for input (WM_ENTERIDLE).
 #pragma once
 
 #include <memory>
@@ -29,6 +31,7 @@ class MenuTracker {
   // The tracker running now (null: none).
   static MenuTracker* Current();
   void Cancel() { finished_ = true; }
+  HWND Owner() const { return owner_; }
   // The popup window of an open level (0: the tracked menu's), 0 when that
   // level is not open.
   HWND Popup(std::size_t level) const;
@@ -53,6 +56,7 @@ class MenuTracker {
   void CloseBelow(std::size_t level);  // closes the levels inside `level`
   bool Choosable(std::size_t level, int index) const;
   bool Finished() const;
+  void EnterIdle();  // tells the owner the menu waits for input
 
   HMENU menu_;
   HWND owner_;

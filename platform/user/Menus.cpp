@@ -69,7 +69,9 @@ bool ItemFromFlags(HMENU menu, UINT flags, UINT idOrMenu, const char* caption, M
   return true;
 }
 
-bool ValidInfoSize(UINT size) { return size == 44 || size == 48; }
+// The platform's record sizes (without and with hbmpItem), and this
+// record's own, whose caption pointer may be wider than the platform's.
+bool ValidInfoSize(UINT size) { return size == 44 || size == 48 || size == sizeof(MENUITEMINFOA); }
 
 // Applies the members of `info` that fMask names.
 bool ApplyInfo(HMENU menu, const MENUITEMINFOA& info, MenuItem* item) {

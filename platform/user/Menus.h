@@ -89,7 +89,8 @@ constexpr DWORD ERROR_POPUP_ALREADY_ACTIVE = 1446;
 constexpr DWORD ERROR_MENU_ITEM_NOT_FOUND = 1456;
 
 // An item's description. dwTypeData points at the caption (Windows-1252);
-// when reading, it is the buffer of cch bytes to fill.
+// when reading, it is the buffer of cch bytes to fill. The calls take cbSize
+// as the platform's sizes or as sizeof(MENUITEMINFOA).
 struct MENUITEMINFOA {
   UINT cbSize = 48;  // the record's size on the platform (44 without hbmpItem)
   UINT fMask = 0;

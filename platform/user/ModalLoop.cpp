@@ -24,14 +24,17 @@ void SetModalLoopHook(ModalLoopHook hook) { State().hook = std::move(hook); }
 
 bool ModalLoop::Active() { return State().depth > 0; }
 
-bool ModalLoop::Run(HWND popup, const std::function<bool()>& finished, const Filter& filter) {
+bool ModalLoop::Run(HWND popup, const std::function<bool()>& finished, const Filter& filter,
+                    const std::function<void()>& idle) {
   LoopState& state = State();
   ++state.depth;
   Display::Current().ModalPopupStarted(popup);
   bool ended = true;
+  bool readSinceIdle = true;
   while (!finished()) {
     MSG m;
     if (PeekMessageA(&m, 0, 0, 0, PM_REMOVE)) {
+      readSinceIdle = true;
       if (m.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(m.wParam));
         ended = false;
@@ -42,6 +45,12 @@ bool ModalLoop::Run(HWND popup, const std::function<bool()>& finished, const Fil
         DispatchMessageA(&m);
       }
       continue;
+    }
+    if (idle && readSinceIdle) {
+      readSinceIdle = false;
+      idle();
+      if (finished()) break;
+      if (PeekMessageA(&m, 0, 0, 0, PM_NOREMOVE)) continue;
     }
     // Copy the hook: it may replace itself.
     if (ModalLoopHook hook = state.hook) {

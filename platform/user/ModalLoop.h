@@ -23,8 +23,10 @@ class ModalLoop {
 
   // Runs until `finished` answers true. False when the loop stopped because
   // nothing could arrive any more or WM_QUIT came (which is posted again for
-  // the caller's own loop).
-  static bool Run(HWND popup, const std::function<bool()>& finished, const Filter& filter);
+  // the caller's own loop). `idle` runs when the loop finds nothing left to
+  // read, once each time it had read something before (and the first time).
+  static bool Run(HWND popup, const std::function<bool()>& finished, const Filter& filter,
+                  const std::function<void()>& idle = {});
   // True while any modal popup loop runs.
   static bool Active();
 };

@@ -58,7 +58,9 @@ BOOL MouseTracking::Track(TRACKMOUSEEVENT* tme) {
   window_ = tme->hwndTrack;
   flags_ |= requested;
   if (requested & TME_HOVER) {
-    hoverTime_ = tme->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverTime : tme->dwHoverTime;
+    // No hover time is the default one too.
+    const bool useDefault = tme->dwHoverTime == HOVER_DEFAULT || tme->dwHoverTime == 0;
+    hoverTime_ = useDefault ? kDefaultHoverTime : tme->dwHoverTime;
     restStart_ = Clock::Now();
     restPoint_ = Input::Instance().cursorPos;
   }

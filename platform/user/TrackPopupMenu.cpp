@@ -1,5 +1,7 @@
 // TrackPopupMenu and EndMenu: the checks, the owner's notifications around
-// one tracking, and how the choice is reported.
+// one tracking (WM_ENTERMENULOOP, WM_INITMENU and WM_INITMENUPOPUP before it
+// shows; WM_MENUSELECT for its close and WM_EXITMENULOOP after it), and how
+// the choice is reported.
 #include "platform/system/LastError.h"
 #include "platform/user/MenuTracker.h"
 #include "platform/user/Menus.h"
@@ -27,14 +29,17 @@ BOOL TrackPopupMenuEx(HMENU h, UINT flags, int x, int y, HWND owner, const TPMPA
   const bool notify = !(flags & TPM_NONOTIFY);
   if (notify) {
     SendMessageA(owner, WM_ENTERMENULOOP, TRUE, 0);
+    SendMessageA(owner, WM_INITMENU, static_cast<WPARAM>(h), 0);
     SendMessageA(owner, WM_INITMENUPOPUP, static_cast<WPARAM>(h), 0);
   }
-  UINT chosen = 0;
-  // The owner may have emptied or destroyed the menu while it was prepared.
-  if (GetMenuItemCount(h) > 0 && IsWindow(owner)) {
-    MenuTracker tracker(h, owner, flags);
-    chosen = tracker.Run(POINT{x, y}, params ? &params->rcExclude : nullptr);
+  // The owner may have emptied or destroyed the menu while it was prepared:
+  // nothing is shown, nothing selected, and the call fails.
+  if (GetMenuItemCount(h) <= 0 || !IsWindow(owner)) {
+    if (notify && IsWindow(owner)) SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);
+    return FALSE;
   }
+  MenuTracker tracker(h, owner, flags);
+  const UINT chosen = tracker.Run(POINT{x, y}, params ? &params->rcExclude : nullptr);
   if (notify && IsWindow(owner)) {
     SendMessageA(owner, WM_MENUSELECT, MAKELONG(0, 0xFFFF), 0);  // the menu closed
     SendMessageA(owner, WM_EXITMENULOOP, TRUE, 0);

@@ -65,6 +65,15 @@ constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_USERDATA = -21;
 
+// The pointer-sized forms. Handles, procedures and lParams are 32-bit here,
+// so a LONG_PTR is a LONG and each GWLP_ index is its GWL_ twin.
+using LONG_PTR = LONG;
+constexpr int GWLP_WNDPROC = GWL_WNDPROC;
+constexpr int GWLP_HINSTANCE = GWL_HINSTANCE;
+constexpr int GWLP_HWNDPARENT = GWL_HWNDPARENT;
+constexpr int GWLP_ID = GWL_ID;
+constexpr int GWLP_USERDATA = GWL_USERDATA;
+
 // GetClassLong indexes.
 constexpr int GCL_MENUNAME = -8;
 constexpr int GCL_HBRBACKGROUND = -10;

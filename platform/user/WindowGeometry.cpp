@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/display/Display.h"
+#include "platform/user/FocusAndCapture.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageParams.h"
 #include "platform/user/WindowLifecycle.h"
@@ -124,8 +125,15 @@ BOOL SetWindowPos(HWND h, HWND insertAfter, int x, int y, int cx, int cy, UINT f
   pos.x = newRect.left;
   pos.y = newRect.top;
   pos.flags = flags | (moved ? 0 : SWP_NOMOVE) | (sized ? 0 : SWP_NOSIZE);
-  MessageParams::Pin<WINDOWPOS> pin(&pos);
-  SendMessageA(h, WM_WINDOWPOSCHANGED, 0, pin.lParam());
+  {
+    MessageParams::Pin<WINDOWPOS> pin(&pos);
+    SendMessageA(h, WM_WINDOWPOSCHANGED, 0, pin.lParam());
+  }
+  // A window that hid passes the activation and the focus on.
+  if (shownChanged && !w->HasStyle(WS_VISIBLE) && WindowTree::Find(h)) {
+    FocusAndCapture::ActivateOtherThan(h);
+    FocusAndCapture::FocusLeaves(h);
+  }
   return TRUE;
 }
 
@@ -151,7 +159,7 @@ BOOL ShowWindow(HWND h, int command) {
   if (activates && WindowTree::Find(h) && WindowTree::IsTopLevel(*w) && !w->HasStyle(WS_DISABLED)) {
     SetActiveWindow(h);
   }
-  if (!show && WindowTree::Find(h) && Input::Instance().active == h) SetActiveWindow(0);
+  if (!show && WindowTree::Find(h)) FocusAndCapture::ActivateOtherThan(h);
   return wasVisible;
 }
 
@@ -169,8 +177,8 @@ BOOL EnableWindow(HWND h, BOOL enable) {
     SendMessageA(h, WM_CANCELMODE, 0, 0);
     if (!WindowTree::Find(h)) return wasDisabled;
     w->style |= WS_DISABLED;
-    // A disabled window takes no input: it gives up the focus and the capture.
-    if (Input::Instance().capture == h) ReleaseCapture();
+    // A disabled window takes no keys: it gives up the focus. The capture
+    // went with WM_CANCELMODE, whose default handling releases it.
     if (Input::Instance().focus == h) SetFocus(0);
   } else {
     w->style &= ~WS_DISABLED;

@@ -7,6 +7,7 @@
 #include "platform/display/Display.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/system/Modules.h"
+#include "platform/user/FocusAndCapture.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageParams.h"
 #include "platform/user/MessageQueue.h"
@@ -70,20 +71,43 @@ void Finalize(Window& w) {
   }
 }
 
-void DestroyTree(const std::shared_ptr<Window>& w) {
+// WM_DESTROY goes down the whole tree, each window before its children
+// (children created meanwhile get it too), while every window is still there.
+void SendDestroy(const std::shared_ptr<Window>& w) {
   w->destroying = true;
   SendMessageA(w->handle, WM_DESTROY, 0, 0);
-  // Children created meanwhile are destroyed too.
   for (;;) {
     auto it = std::find_if(w->children.begin(), w->children.end(), [](HWND h) {
       auto c = WindowTree::Find(h);
       return c && !c->destroying;
     });
     if (it == w->children.end()) break;
-    DestroyTree(WindowTree::Find(*it));
+    SendDestroy(WindowTree::Find(*it));
+  }
+}
+
+// Then WM_NCDESTROY comes up it, each window after its children, as the
+// last message a window gets before its handle goes.
+void SendNcDestroy(const std::shared_ptr<Window>& w) {
+  while (!w->children.empty()) {
+    auto child = WindowTree::Find(w->children.front());
+    if (!child) {
+      w->children.erase(w->children.begin());
+      continue;
+    }
+    if (!child->destroying) SendDestroy(child);  // created while its siblings went
+    SendNcDestroy(child);
   }
   SendMessageA(w->handle, WM_NCDESTROY, 0, 0);
   Finalize(*w);
+}
+
+void DestroyOwned(HWND owner, bool force) {
+  std::vector<HWND> owned;
+  for (HWND h : WindowTree::Desktop()->children) {
+    if (auto w = WindowTree::Find(h); w && w->owner == owner && !w->destroying) owned.push_back(h);
+  }
+  for (HWND h : owned) WindowLifecycle::Destroy(h, force);
 }
 
 }  // namespace
@@ -114,18 +138,17 @@ bool WindowLifecycle::Destroy(HWND h, bool force) {
   if (!w || h == WindowTree::DesktopHandle()) return false;
   if (!force && !w->IsLocal()) return false;  // another process's window
   if (w->destroying) return true;              // already on its way
-  // Capture and focus leave the windows that go.
+  // Owned windows go first, each as a whole.
+  DestroyOwned(h, force);
+  if (!WindowTree::Find(h) || w->destroying) return true;
+  // Capture, activation and focus leave the windows that go.
   Input& input = Input::Instance();
   if (input.capture == h || WindowTree::IsDescendant(h, input.capture)) ReleaseCapture();
-  if (input.focus == h || WindowTree::IsDescendant(h, input.focus)) {
-    auto parent = WindowTree::Find(w->parent);
-    if (w->IsChild() && parent && !parent->destroying) {
-      SetFocus(w->parent);
-    } else {
-      SetFocus(0);
-    }
-  }
-  DestroyTree(w);
+  FocusAndCapture::ActivateOtherThan(h);
+  FocusAndCapture::FocusLeaves(h);
+  if (!WindowTree::Find(h) || w->destroying) return true;
+  SendDestroy(w);
+  SendNcDestroy(w);
   return true;
 }
 
@@ -215,7 +238,9 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* title, DW
     w->parent = parentHandle;
   } else {
     w->parent = desktop->handle;
-    w->owner = parentHandle;
+    // Only a top-level window can own: a child given as the owner stands for its top-level window.
+    auto ownerTop = parent ? WindowTree::TopLevelOf(*parent) : nullptr;
+    w->owner = ownerTop ? ownerTop->handle : 0;
     if (!WindowLifecycle::ResizeSurface(*w)) return 0;
   }
   w->handle = HandleTable::Instance().Add(w);

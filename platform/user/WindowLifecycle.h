@@ -8,10 +8,10 @@ namespace win {
 
 class WindowLifecycle {
  public:
-  // Destroys a window and its descendants: WM_DESTROY to the window, then
-  // each child destroyed in turn, then WM_NCDESTROY as the window's last
-  // message; the handle is invalid afterwards. `force` also destroys windows
-  // of other processes (the reset).
+  // Destroys the windows it owns, then the window and its descendants:
+  // WM_DESTROY to each, parents before children, then WM_NCDESTROY to each,
+  // children before parents, as its last message; the handles are invalid
+  // afterwards. `force` also destroys windows of other processes (the reset).
   static bool Destroy(HWND h, bool force);
   // The top-level window's surface follows its size (content kept where it overlaps).
   static bool ResizeSurface(Window& w);

@@ -11,6 +11,8 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Input.h"
+#include "platform/user/MenuTracker.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageParams.h"
 #include "platform/user/ReadableIdentityRegistry.h"
 #include "platform/user/SystemColors.h"
@@ -79,7 +81,11 @@ LONG SetWindowLongA(HWND h, int index, LONG value) {
   if (index == GWL_WNDPROC && !w->IsLocal()) return 0;
   LONG old = GetWindowLongA(h, index);
   switch (index) {
-    case GWL_WNDPROC: w->procedure = static_cast<WNDPROC>(value); return old;
+    case GWL_WNDPROC:
+      // A procedure of 0 names nothing: the window keeps the one it has, so
+      // a subclass restoring a procedure it never captured leaves it working.
+      if (value != 0) w->procedure = static_cast<WNDPROC>(value);
+      return old;
     case GWL_STYLE: w->style = static_cast<DWORD>(value); return old;
     case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); return old;
     case GWL_ID: w->id = value; return old;
@@ -175,6 +181,11 @@ LRESULT DefWindowProcA(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(h);
+      return 0;
+    case WM_CANCELMODE:
+      // Ends the menu the window owns and gives up the capture.
+      if (MenuTracker* tracker = MenuTracker::Current(); tracker && tracker->Owner() == h) EndMenu();
+      if (GetCapture() == h) ReleaseCapture();
       return 0;
     case WM_MOUSEACTIVATE:
       if (w->IsChild() && WindowTree::Find(w->parent)) {

@@ -61,6 +61,18 @@ bool WindowTree::IsVisible(const Window& w) {
   return false;
 }
 
+bool WindowTree::IsEnabled(const Window& w) {
+  const Window* current = &w;
+  std::shared_ptr<Window> hold;
+  while (current && current->handle != DesktopHandle()) {
+    if (current->HasStyle(WS_DISABLED)) return false;
+    if (IsTopLevel(*current)) return true;
+    hold = Find(current->parent);
+    current = hold.get();
+  }
+  return false;
+}
+
 bool WindowTree::IsDescendant(HWND ancestor, HWND h) {
   auto current = Find(h);
   while (current && current->parent != 0) {

@@ -24,6 +24,9 @@ class WindowTree {
   // Every ancestor up to the top-level window has WS_VISIBLE, and so has the window.
   static bool IsVisible(const Window& w);
   static bool IsDescendant(HWND ancestor, HWND h);  // strictly below
+  // Neither the window nor an ancestor up to its top-level window is
+  // disabled (a disabled window's children are disabled with it).
+  static bool IsEnabled(const Window& w);
 
   // The client origin in screen coordinates.
   static POINT ScreenOrigin(const Window& w);

@@ -409,7 +409,9 @@ TEST_F(MenuTracking, PressOutsideDismissesAndIsNotPassedOn) {
   EXPECT_EQ(Track(menu), 0);
   Pump();
   EXPECT_TRUE(Logged(owner_, WM_LBUTTONDOWN).empty());
-  EXPECT_TRUE(Logged(owner_, WM_LBUTTONUP).empty());
+  // Only the press is eaten: the release, left unread when the menu closed,
+  // reaches the owner the menu held the capture for.
+  EXPECT_EQ(Logged(owner_, WM_LBUTTONUP).size(), 1u);
   DestroyMenu(menu);
 }
 

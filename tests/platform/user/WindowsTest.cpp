@@ -92,9 +92,11 @@ TEST_F(WindowsTest, DestroyGoesDownTheTreeAndEndsEachWindowWithNcDestroy) {
   for (const auto& m : log_) {
     if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
   }
+  // WM_DESTROY reaches the whole tree, parents first, before any WM_NCDESTROY,
+  // which comes children first.
   const std::vector<std::pair<HWND, UINT>> expected{
-      {parent, WM_DESTROY},       {first, WM_DESTROY},    {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
-      {first, WM_NCDESTROY},      {second, WM_DESTROY},   {second, WM_NCDESTROY},   {parent, WM_NCDESTROY}};
+      {parent, WM_DESTROY},       {first, WM_DESTROY},  {grandchild, WM_DESTROY}, {second, WM_DESTROY},
+      {grandchild, WM_NCDESTROY}, {first, WM_NCDESTROY}, {second, WM_NCDESTROY},  {parent, WM_NCDESTROY}};
   EXPECT_EQ(order, expected);
   for (HWND h : {parent, first, grandchild, second}) {
     EXPECT_EQ(Messages(h).back(), WM_NCDESTROY) << "nothing after the last message";

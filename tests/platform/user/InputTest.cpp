@@ -2,6 +2,7 @@
 // clicks, capture, disabled windows, focus.
 #include <gtest/gtest.h>
 
+#include "platform/system/LastError.h"
 #include "platform/user/InputSynthesis.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -203,6 +204,119 @@ TEST_F(InputTest, FocusMovesWithKillAndSetFocusAndKeysFollowIt) {
 
   DestroyWindow(b);
   EXPECT_EQ(GetFocus(), top) << "the focus of a destroyed child goes to its parent";
+}
+
+TEST_F(InputTest, ADisabledWindowCannotTakeTheFocus) {
+  HWND top = Top(0, 0, 100, 100);
+  HWND panel = Child(top, 0, 0, 50, 50);
+  HWND inPanel = Child(panel, 0, 0, 10, 10);
+  HWND field = Child(top, 60, 0, 10, 10);
+  struct Case {
+    const char* what;
+    HWND disabled, target;
+  };
+  for (const Case& c : {Case{"disabled itself", field, field}, Case{"under a disabled parent", panel, inPanel}}) {
+    SCOPED_TRACE(c.what);
+    SetFocus(top);
+    EnableWindow(c.disabled, FALSE);
+    ClearLog();
+    SetLastError(0);
+    EXPECT_EQ(SetFocus(c.target), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(GetFocus(), top);
+    EXPECT_EQ(Messages(top, {WM_KILLFOCUS}), std::vector<UINT>{});
+    EnableWindow(c.disabled, TRUE);
+    EXPECT_EQ(SetFocus(c.target), top);
+  }
+}
+
+TEST_F(InputTest, HidingTheFocusHandsItToTheParentOfWhatHid) {
+  enum Which { kTop, kPanel, kButton, kSibling };
+  struct Case {
+    const char* what;
+    Which hide;
+    bool bySetWindowPos;
+    Which focusedAfter;
+  };
+  const Case cases[] = {
+      {"the focused window", kButton, false, kPanel},
+      {"an ancestor of the focused window", kPanel, false, kTop},
+      {"the focused window, by SetWindowPos", kButton, true, kPanel},
+      {"a window beside it", kSibling, false, kButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND top = Top(0, 0, 100, 100);
+    HWND panel = Child(top, 0, 0, 50, 50);
+    const HWND windows[] = {top, panel, Child(panel, 0, 0, 10, 10), Child(top, 60, 0, 10, 10)};
+    SetFocus(windows[kButton]);
+    if (c.bySetWindowPos) {
+      SetWindowPos(windows[c.hide], 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+    } else {
+      ShowWindow(windows[c.hide], SW_HIDE);
+    }
+    EXPECT_EQ(GetFocus(), windows[c.focusedAfter]);
+    DestroyWindow(top);
+  }
+}
+
+TEST_F(InputTest, TheActiveWindowGoingOrHidingReactivatesTheOneActiveBefore) {
+  HWND form = Top(0, 0, 100, 100);
+  HWND field = Child(form, 0, 0, 10, 10);
+  SetFocus(field);
+  HWND popup = Top(20, 20, 50, 50);  // shown, so active, with the focus
+  ASSERT_EQ(GetActiveWindow(), popup);
+  ClearLog();
+  DestroyWindow(popup);
+  EXPECT_EQ(GetActiveWindow(), form);
+  const auto activated = Logged(form, WM_ACTIVATE);
+  ASSERT_EQ(activated.size(), 1u);
+  EXPECT_EQ(LOWORD(activated[0].wParam), WA_ACTIVE);
+  EXPECT_EQ(static_cast<HWND>(activated[0].lParam), popup);
+  EXPECT_EQ(GetFocus(), form) << "the form's activation gives it the focus";
+
+  // Windows that went, hid or are disabled since are passed over.
+  HWND disabled = Top(0, 0, 10, 10);
+  HWND hidden = Top(0, 0, 10, 10);
+  HWND last = Top(0, 0, 10, 10);
+  EnableWindow(disabled, FALSE);
+  SetActiveWindow(hidden);
+  ShowWindow(hidden, SW_HIDE);
+  EXPECT_EQ(GetActiveWindow(), last) << "hiding reactivates as well";
+  DestroyWindow(last);
+  EXPECT_EQ(GetActiveWindow(), form);
+  DestroyWindow(form);
+  EXPECT_EQ(GetActiveWindow(), 0u) << "nothing left to activate";
+  EXPECT_EQ(GetFocus(), 0u);
+}
+
+TEST_F(InputTest, CaptureChangesAreToldOnceAndCancelModeGivesItUp) {
+  HWND a = Top(0, 0, 50, 50);
+  SetCapture(a);
+  ClearLog();
+  EXPECT_EQ(SetCapture(a), a);
+  const auto again = Logged(a, WM_CAPTURECHANGED);
+  ASSERT_EQ(again.size(), 1u) << "taking it again is a change, told once";
+  EXPECT_EQ(static_cast<HWND>(again[0].lParam), a);
+  EXPECT_EQ(GetCapture(), a);
+
+  // Disabling sends WM_CANCELMODE, whose default handling releases the capture.
+  HWND afterDefault = a;
+  OnMessage(a, [&](UINT msg, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+    if (msg != WM_CANCELMODE) return std::nullopt;
+    const LRESULT r = DefWindowProcA(a, msg, w, l);
+    afterDefault = GetCapture();
+    return r;
+  });
+  ClearLog();
+  EnableWindow(a, FALSE);
+  EXPECT_EQ(afterDefault, 0u);
+  EXPECT_EQ(Messages(a, {WM_CANCELMODE, WM_CAPTURECHANGED, WM_ENABLE}),
+            (std::vector<UINT>{WM_CANCELMODE, WM_CAPTURECHANGED, WM_ENABLE}));
+  EnableWindow(a, TRUE);
+  SetCapture(a);
+  SendMessageA(a, WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(GetCapture(), 0u);
 }
 
 }  // namespace

@@ -120,6 +120,30 @@ TEST(MenuEditing, ItemInfoWritesAndReadsTheMaskedMembers) {
   DestroyMenu(menu);
 }
 
+TEST(MenuEditing, ItemInfoCallsTakeThePlatformsSizesAndTheRecordsOwn) {
+  const HMENU menu = CreatePopupMenu();
+  char caption[] = "Item";
+  for (UINT size : {44u, 48u, static_cast<UINT>(sizeof(MENUITEMINFOA))}) {
+    SCOPED_TRACE(size);
+    MENUITEMINFOA info;
+    info.cbSize = size;
+    info.fMask = MIIM_STRING | MIIM_ID;
+    info.wID = 5;
+    info.dwTypeData = caption;
+    ASSERT_TRUE(InsertMenuItemA(menu, 0, TRUE, &info));
+    info.fMask = MIIM_ID;
+    info.wID = 6;
+    EXPECT_TRUE(SetMenuItemInfoA(menu, 0, TRUE, &info));
+    MENUITEMINFOA out;
+    out.cbSize = size;
+    out.fMask = MIIM_ID;
+    EXPECT_TRUE(GetMenuItemInfoA(menu, 0, TRUE, &out));
+    EXPECT_EQ(out.wID, 6u);
+    DeleteMenu(menu, 0, MF_BYPOSITION);
+  }
+  DestroyMenu(menu);
+}
+
 TEST(MenuEditing, SubmenusDieWithDeleteOrTheirParentButNotWithRemove) {
   const HMENU parent = CreatePopupMenu();
   const HMENU kept = CreatePopupMenu(), deleted = CreatePopupMenu(), owned = CreatePopupMenu();
@@ -454,10 +478,93 @@ TEST_F(MenuTracking, OwnerGetsWmCommandUnlessReturnCmdOrNoNotify) {
     if (c.command) {
       EXPECT_EQ(commands[0].wParam, 104u);
     }
-    const bool notified = !Logged(owner_, WM_INITMENUPOPUP).empty() && !Logged(owner_, WM_EXITMENULOOP).empty();
-    EXPECT_EQ(notified, !(c.flags & TPM_NONOTIFY));
+    for (UINT note : {WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_ENTERIDLE, WM_EXITMENULOOP}) {
+      EXPECT_EQ(Logged(owner_, note).empty(), (c.flags & TPM_NONOTIFY) != 0) << "message " << note;
+    }
     DestroyMenu(menu);
   }
+}
+
+TEST_F(MenuTracking, TheOwnerPreparesTheMenuBeforeItShowsAndHearsWhenItWaits) {
+  const HMENU menu = Sample();
+  bool shownWhilePrepared = false;
+  OnMessage(owner_, [&](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_INITMENU || msg == WM_INITMENUPOPUP)
+      shownWhilePrepared = shownWhilePrepared || FindWindowA(MenuWindow::kClassName, nullptr) != 0;
+    return std::nullopt;
+  });
+  ClearLog();
+  std::size_t idles = 0;
+  Then([&](HWND p) {
+    EXPECT_EQ(Messages(owner_, {WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_ENTERIDLE}),
+              (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_ENTERIDLE}));
+    EXPECT_EQ(Logged(owner_, WM_INITMENU)[0].wParam, static_cast<WPARAM>(menu));
+    const auto idle = Logged(owner_, WM_ENTERIDLE);
+    ASSERT_FALSE(idle.empty());
+    EXPECT_EQ(idle[0].wParam, MSGF_MENU);
+    EXPECT_EQ(static_cast<HWND>(idle[0].lParam), p);  // the window showing the menu
+    idles = idle.size();
+    KeyDown(VK_DOWN);
+  });
+  Then([&](HWND) {
+    EXPECT_EQ(Logged(owner_, WM_ENTERIDLE).size(), idles + 1) << "idle again once the key was handled";
+    KeyDown(VK_ESCAPE);
+  });
+  EXPECT_EQ(Track(menu), 0);
+  EXPECT_TRUE(steps_.Empty());
+  EXPECT_FALSE(shownWhilePrepared);
+  DestroyMenu(menu);
+}
+
+TEST_F(MenuTracking, AnEmptyMenuFailsAndSelectsNothing) {
+  for (bool emptiedByOwner : {false, true}) {
+    SCOPED_TRACE(emptiedByOwner ? "emptied by the owner while it was prepared" : "empty from the start");
+    const HMENU menu = emptiedByOwner ? Sample() : CreatePopupMenu();
+    OnMessage(owner_, [&](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (msg == WM_INITMENUPOPUP && emptiedByOwner)
+        while (GetMenuItemCount(menu) > 0) DeleteMenu(menu, 0, MF_BYPOSITION);
+      return std::nullopt;
+    });
+    ClearLog();
+    EXPECT_EQ(Track(menu, 0), FALSE);
+    EXPECT_EQ(steps_.HookCalls(), 0);  // nothing was shown
+    EXPECT_TRUE(Logged(owner_, WM_MENUSELECT).empty());
+    DestroyMenu(menu);
+  }
+}
+
+TEST_F(MenuTracking, TheMenuHoldsTheCaptureForItsOwner) {
+  HWND button = Child(owner_, 10, 10, 50, 20);
+  HWND other = Top(400, 400, 20, 20, WS_POPUP);
+  SetCapture(button);  // pressed as the menu opens
+  ClearLog();
+  const HMENU menu = Sample();
+  Then([&](HWND) {
+    EXPECT_EQ(GetCapture(), owner_);
+    EXPECT_EQ(SetCapture(other), 0u);
+    EXPECT_EQ(SetCapture(button), 0u);
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), owner_) << "taken by nobody else while the menu tracks";
+    KeyDown(VK_ESCAPE);
+  });
+  EXPECT_EQ(Track(menu), 0);
+  EXPECT_TRUE(steps_.Empty());
+  EXPECT_EQ(GetCapture(), 0u);
+  const auto lost = Logged(button, WM_CAPTURECHANGED);
+  ASSERT_EQ(lost.size(), 1u);
+  EXPECT_EQ(static_cast<HWND>(lost[0].lParam), owner_);
+  EXPECT_TRUE(Logged(other, WM_CAPTURECHANGED).empty());
+  DestroyMenu(menu);
+}
+
+TEST_F(MenuTracking, DisablingTheOwnerEndsItsMenu) {
+  const HMENU menu = Sample();
+  Then([this](HWND) { EnableWindow(owner_, FALSE); });  // WM_CANCELMODE's default ends the menu
+  ClickRow(3);                                          // too late to choose
+  EXPECT_EQ(Track(menu), 0);
+  EXPECT_EQ(GetCapture(), 0u);
+  EnableWindow(owner_, TRUE);
+  DestroyMenu(menu);
 }
 
 TEST_F(MenuTracking, FailsForBadOwnerEmptyMenuAndNesting) {

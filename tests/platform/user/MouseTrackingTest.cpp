@@ -50,6 +50,35 @@ TEST_F(MouseTrackingTest, HoverComesOnceAfterTheHoverTime) {
   EXPECT_EQ(Reports(), (std::vector<UINT>{WM_MOUSEHOVER, WM_MOUSELEAVE}));
 }
 
+struct HoverTimeCase {
+  const char* what;
+  DWORD requested;
+  DWORD due;  // ms of rest until the report
+};
+
+class HoverTimeTest : public MouseTrackingTest, public ::testing::WithParamInterface<HoverTimeCase> {};
+
+TEST_P(HoverTimeTest, ReportComesAfterTheTimeAsked) {
+  const HoverTimeCase& c = GetParam();
+  ASSERT_TRUE(Track(TME_HOVER, c.requested));
+  Clock::Advance(c.due - 1);
+  Pump();
+  EXPECT_EQ(Reports(), std::vector<UINT>{});
+  Clock::Advance(1);
+  Pump();
+  EXPECT_EQ(Reports(), (std::vector<UINT>{WM_MOUSEHOVER}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, HoverTimeTest,
+                         ::testing::Values(
+                             // the named default and no time at all both mean the system's 400 ms
+                             HoverTimeCase{"defaultValue", HOVER_DEFAULT, 400},
+                             HoverTimeCase{"zero", 0, 400},
+                             // the smallest and an ordinary time of the caller's own
+                             HoverTimeCase{"one", 1, 1},
+                             HoverTimeCase{"own", 250, 250}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(MouseTrackingTest, SmallMovesKeepTheRestAndLargerOnesStartItOver) {
   ASSERT_TRUE(Track(TME_HOVER, 100));
   Clock::Advance(60);

@@ -107,6 +107,41 @@ TEST_F(WindowsTest, DestroyGoesDownTheTreeAndEndsEachWindowWithNcDestroy) {
   EXPECT_FALSE(DestroyWindow(parent));
 }
 
+TEST_F(WindowsTest, OwnedWindowsGoFirstWithTheirOwnerWhichIsAlwaysTopLevel) {
+  HWND owner = Top(0, 0, 100, 100);
+  HWND child = Child(owner, 0, 0, 10, 10);
+  HWND popup = CreateWindowExA(0, kPlainClass, "owned", WS_POPUP, 0, 0, 10, 10, child, 0, 0, 0);
+  HWND ownedByPopup = CreateWindowExA(0, kPlainClass, "owned twice", WS_POPUP, 0, 0, 10, 10, popup, 0, 0, 0);
+  HWND unrelated = Top(200, 0, 10, 10);
+  // A child given as the owner stands for its top-level window.
+  EXPECT_EQ(GetParent(popup), owner);
+  EXPECT_EQ(static_cast<HWND>(GetWindowLongA(popup, GWL_HWNDPARENT)), owner);
+  ASSERT_TRUE(DestroyWindow(child));
+  EXPECT_TRUE(IsWindow(popup));
+
+  ClearLog();
+  ASSERT_TRUE(DestroyWindow(owner));
+  std::vector<std::pair<HWND, UINT>> order;
+  for (const auto& m : log_) {
+    if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
+  }
+  const std::vector<std::pair<HWND, UINT>> expected{
+      {ownedByPopup, WM_DESTROY}, {ownedByPopup, WM_NCDESTROY}, {popup, WM_DESTROY},
+      {popup, WM_NCDESTROY},      {owner, WM_DESTROY},          {owner, WM_NCDESTROY}};
+  EXPECT_EQ(order, expected);
+  EXPECT_TRUE(IsWindow(unrelated));
+}
+
+TEST_F(WindowsTest, AProcedureOfZeroIsNotInstalled) {
+  HWND top = Top(0, 0, 10, 10);
+  const LONG_PTR own = GetWindowLongPtrA(top, GWLP_WNDPROC);
+  EXPECT_EQ(SetWindowLongPtrA(top, GWLP_WNDPROC, 0), own);
+  EXPECT_EQ(GetWindowLongPtrA(top, GWLP_WNDPROC), own);
+  ClearLog();
+  SendMessageA(top, WM_USER, 0, 0);
+  EXPECT_EQ(Messages(top), std::vector<UINT>{WM_USER}) << "its own procedure still answers";
+}
+
 TEST_F(WindowsTest, DestroyInsideWmDestroyIsIgnoredAndCloseDestroysByDefault) {
   HWND top = Top(0, 0, 10, 10);
   OnMessage(top, [&](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {

@@ -498,7 +498,9 @@ TEST_F(MenuTracking, TheOwnerPreparesTheMenuBeforeItShowsAndHearsWhenItWaits) {
   Then([&](HWND p) {
     EXPECT_EQ(Messages(owner_, {WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_ENTERIDLE}),
               (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_ENTERIDLE}));
-    EXPECT_EQ(Logged(owner_, WM_INITMENU)[0].wParam, static_cast<WPARAM>(menu));
+    const auto init = Logged(owner_, WM_INITMENU);
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].wParam, static_cast<WPARAM>(menu));
     const auto idle = Logged(owner_, WM_ENTERIDLE);
     ASSERT_FALSE(idle.empty());
     EXPECT_EQ(idle[0].wParam, MSGF_MENU);

@@ -10,7 +10,17 @@ namespace {
 using namespace win;
 using zarvel::test::WindowFixture;
 
-class WindowsTest : public WindowFixture {};
+class WindowsTest : public WindowFixture {
+ protected:
+  // The WM_DESTROY and WM_NCDESTROY logged, in order, with their windows.
+  std::vector<std::pair<HWND, UINT>> DestroyMessages() const {
+    std::vector<std::pair<HWND, UINT>> order;
+    for (const auto& m : log_) {
+      if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
+    }
+    return order;
+  }
+};
 
 TEST_F(WindowsTest, CreationSendsNcCreateCreateSizeMoveThenShows) {
   CREATESTRUCTA seen;
@@ -88,10 +98,7 @@ TEST_F(WindowsTest, DestroyGoesDownTheTreeAndEndsEachWindowWithNcDestroy) {
   ClearLog();
   ASSERT_TRUE(DestroyWindow(parent));
 
-  std::vector<std::pair<HWND, UINT>> order;
-  for (const auto& m : log_) {
-    if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
-  }
+  const auto order = DestroyMessages();
   // WM_DESTROY reaches the whole tree, parents first, before any WM_NCDESTROY,
   // which comes children first.
   const std::vector<std::pair<HWND, UINT>> expected{
@@ -121,10 +128,7 @@ TEST_F(WindowsTest, OwnedWindowsGoFirstWithTheirOwnerWhichIsAlwaysTopLevel) {
 
   ClearLog();
   ASSERT_TRUE(DestroyWindow(owner));
-  std::vector<std::pair<HWND, UINT>> order;
-  for (const auto& m : log_) {
-    if (m.msg == WM_DESTROY || m.msg == WM_NCDESTROY) order.emplace_back(m.hwnd, m.msg);
-  }
+  const auto order = DestroyMessages();
   const std::vector<std::pair<HWND, UINT>> expected{
       {ownedByPopup, WM_DESTROY}, {ownedByPopup, WM_NCDESTROY}, {popup, WM_DESTROY},
       {popup, WM_NCDESTROY},      {owner, WM_DESTROY},          {owner, WM_NCDESTROY}};

@@ -59,9 +59,7 @@ constexpr UINT WM_INITMENU = 0x0116;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_MENUSELECT = 0x011F;
 constexpr UINT WM_ENTERIDLE = 0x0121;
-// WM_ENTERIDLE's wParam: what the idle modal loop shows.
-constexpr WPARAM MSGF_DIALOGBOX = 0;
-constexpr WPARAM MSGF_MENU = 2;
+constexpr WPARAM MSGF_MENU = 2;  // WM_ENTERIDLE's wParam: a menu waits
 constexpr UINT WM_CTLCOLORBTN = 0x0135;
 
 // Mouse.

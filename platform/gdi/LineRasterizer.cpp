@@ -16,13 +16,15 @@ LineRasterizer::LineRasterizer(i64 x0, i64 y0, i64 x1, i64 y1) : x0_(x0), y0_(y0
   dmajor_ = xMajor_ ? adx : ady;
   dminor_ = xMajor_ ? ady : adx;
   steps_ = dmajor_;
+  const bool minorGrows = xMajor_ ? dy >= 0 : dx >= 0;
+  bias_ = minorGrows ? dmajor_ - 1 : dmajor_;
 }
 
 i64 LineRasterizer::FirstStepReaching(i64 target) const {
-  // m(i) >= target  <=>  2 i dminor + dmajor - 1 >= 2 dmajor target.
+  // m(i) >= target  <=>  2 i dminor + bias >= 2 dmajor target.
   if (target <= 0) return 0;
   if (dminor_ == 0) return steps_;  // never leaves the first row
-  const i128 need = i128{2} * dmajor_ * target - dmajor_ + 1;
+  const i128 need = i128{2} * dmajor_ * target - bias_;
   const i128 per = i128{2} * dminor_;
   const i128 i = (need + per - 1) / per;
   return i > steps_ ? steps_ : static_cast<i64>(i);

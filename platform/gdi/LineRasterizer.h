@@ -3,9 +3,12 @@
 //
 // Implementation notes: with n = max(|dx|, |dy|) steps, step i (0 <= i < n)
 // lights major = start + i and minor = start + m(i), where m(i) is i * (minor
-// delta) / (major delta) rounded to nearest with halves rounded back toward
-// the start: m(i) = floor((2 i dminor + dmajor - 1) / (2 dmajor)). The closed
-// form lets the walk start at the first step inside the visible box and stop
+// delta) / (major delta) rounded to nearest. A step exactly half-way between
+// two pixels lights the upper one (the left one for a steep line) whichever
+// way the line runs, so a line and its reverse cover the same pixels: halves
+// round back toward the start when the minor coordinate grows and away from
+// it when it shrinks, m(i) = floor((2 i dminor + bias) / (2 dmajor)) with
+// bias = dmajor - 1 or dmajor. The closed form lets the walk start at the first step inside the visible box and stop
 // after the last, so a line to 2^30 costs only what can be seen; it is
 // evaluated in 128 bits, so no 32-bit coordinate pair can overflow it.
 #pragma once
@@ -36,6 +39,7 @@ class LineRasterizer {
 
   i64 x0_, y0_;
   i64 dmajor_ = 0, dminor_ = 0;  // absolute deltas
+  i64 bias_ = 0;                 // where halves round, see above
   int sx_ = 1, sy_ = 1;
   bool xMajor_ = true;
   i64 steps_ = 0;
@@ -75,7 +79,7 @@ void LineRasterizer::Walk(const Box64& box, Visit visit) const {
 
   // Walk incrementally from step lo.
   const i64 den = 2 * dmajor_;
-  const i128 start = i128{2} * lo * dminor_ + dmajor_ - 1;
+  const i128 start = i128{2} * lo * dminor_ + bias_;
   i64 m = static_cast<i64>(start / den);
   i64 rem = static_cast<i64>(start % den);
   for (i64 i = lo; i < hi; ++i) {

@@ -39,33 +39,73 @@ void Line(HDC dc, int x0, int y0, int x1, int y1) {
 
 TEST(LineTo, AllEightOctantsFromTheCentreLeaveOutTheEndPoint) {
   // Slope 1/2 in every octant: steps 1 and 3 fall exactly between two
-  // pixels, and the walk keeps the minor coordinate of the start there.
+  // pixels, and the upper (or left) one is lit.
   PixelGrid grid(9, 9);
   WithPen pen(grid.dc(), PS_SOLID, 1, kRed);
   for (POINT end : {POINT{8, 6}, POINT{6, 8}, POINT{2, 8}, POINT{0, 6}, POINT{0, 2}, POINT{2, 0}, POINT{6, 0}, POINT{8, 2}}) {
     Line(grid.dc(), 4, 4, end.x, end.y);
   }
   EXPECT_TRUE(grid.Matches({".........",
-                            "...#.#...",
-                            "...#.#...",
-                            ".##.#.##.",
+                            "..#..#...",
+                            ".#.#.#.#.",
+                            "..#####..",
                             "...###...",
-                            ".##.#.##.",
+                            ".####.##.",
                             "...#.#...",
-                            "...#.#...",
+                            "..#..#...",
                             "........."}, kLegend));
 }
 
-TEST(LineTo, WalksFromTheStartSoReversedLinesDiffer) {
-  PixelGrid grid(9, 4);
-  WithPen pen(grid.dc(), PS_SOLID, 1, kRed);
-  Line(grid.dc(), 0, 0, 4, 2);  // ties keep y of the start: (1,0), (3,1)
-  Line(grid.dc(), 8, 3, 4, 1);  // from the other end: (7,3), (5,2)
-  EXPECT_TRUE(grid.Matches({"##.......",
-                            "..##.....",
-                            ".....##..",
-                            ".......##"}, kLegend));
+// A segment whose steps fall exactly between two pixels, drawn both ways.
+struct HalfStepCase {
+  POINT from, to;
+  std::vector<POINT> lit;      // some of the pixels it must light
+  std::vector<POINT> unlit;    // their neighbours across the half step
+};
+
+void PrintTo(const HalfStepCase& c, std::ostream* os) {
+  *os << "(" << c.from.x << "," << c.from.y << ")-(" << c.to.x << "," << c.to.y << ")";
 }
+
+class LineHalfSteps : public ::testing::TestWithParam<HalfStepCase> {};
+
+TEST_P(LineHalfSteps, LightTheUpperOrLeftPixelWhicheverWayTheLineRuns) {
+  const HalfStepCase& c = GetParam();
+  PixelGrid forward(20, 12), backward(20, 12), polygon(20, 12);
+  {
+    WithPen pen(forward.dc(), PS_SOLID, 1, kRed);
+    Line(forward.dc(), c.from.x, c.from.y, c.to.x, c.to.y);
+    SetPixel(forward.dc(), c.to.x, c.to.y, kRed);  // the end point each walk leaves out
+  }
+  {
+    WithPen pen(backward.dc(), PS_SOLID, 1, kRed);
+    Line(backward.dc(), c.to.x, c.to.y, c.from.x, c.from.y);
+    SetPixel(backward.dc(), c.from.x, c.from.y, kRed);
+  }
+  {
+    // A two-point polygon outline walks the segment there and back.
+    WithPen pen(polygon.dc(), PS_SOLID, 1, kRed);
+    SelectObject(polygon.dc(), GetStockObject(NULL_BRUSH));
+    const POINT points[] = {c.from, c.to};
+    Polygon(polygon.dc(), points, 2);
+  }
+  for (const POINT& p : c.lit) EXPECT_EQ(forward.At(p.x, p.y), kRed) << p.x << "," << p.y;
+  for (const POINT& p : c.unlit) EXPECT_EQ(forward.At(p.x, p.y), PixelGrid::kSentinel) << p.x << "," << p.y;
+  EXPECT_TRUE(backward.Matches(forward.Dump(kLegend), kLegend));
+  EXPECT_TRUE(polygon.Matches(forward.Dump(kLegend), kLegend));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineHalfSteps,
+    ::testing::Values(
+        // Shallow, rising to the right: x 5, 7 ... 17 are half steps.
+        HalfStepCase{{2, 10}, {18, 2}, {{5, 8}, {7, 7}, {9, 6}, {17, 2}}, {{5, 9}, {7, 8}, {17, 3}}},
+        // Shallow, falling to the right.
+        HalfStepCase{{1, 1}, {17, 9}, {{2, 1}, {4, 2}, {16, 8}}, {{2, 2}, {4, 3}, {16, 9}}},
+        // Steep, leaning left going down.
+        HalfStepCase{{9, 0}, {5, 8}, {{8, 1}, {7, 3}, {5, 7}}, {{9, 1}, {8, 3}, {6, 7}}},
+        // Steep, leaning right going down.
+        HalfStepCase{{3, 2}, {7, 10}, {{3, 3}, {4, 5}, {6, 9}}, {{4, 3}, {5, 5}, {7, 9}}}));
 
 TEST(LineTo, AxesDiagonalsZeroLengthAndThePosition) {
   PixelGrid grid(6, 6);

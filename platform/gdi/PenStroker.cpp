@@ -31,19 +31,23 @@ struct Capsule {
   i64 ax, ay, bx, by, r;
   bool exact;  // small enough for the exact integer test
 
+  // The end discs keep a pixel whose centre is nearer than r^2 - 1 (a
+  // quarter pixel squared inside the circle, in doubled units): see the
+  // notes in the header.
+  i64 CapR2() const { return r * r - 1; }
+
   bool Inside(i64 px, i64 py) const {
     const i64 dx = bx - ax, dy = by - ay;
     const i64 vx = px - ax, vy = py - ay;
     const i64 t = vx * dx + vy * dy;
     const i64 len = dx * dx + dy * dy;
-    const i64 r2 = r * r;
-    if (len == 0 || t <= 0) return vx * vx + vy * vy <= r2;
+    if (len == 0 || t <= 0) return vx * vx + vy * vy < CapR2();
     if (t >= len) {
       const i64 wx = px - bx, wy = py - by;
-      return wx * wx + wy * wy <= r2;
+      return wx * wx + wy * wy < CapR2();
     }
     const i128 cross = i128{dx} * vy - i128{dy} * vx;
-    return cross * cross <= i128{r2} * len;
+    return cross * cross <= i128{r * r} * len;
   }
 
   // The doubled x extent of row y (doubled) in floating point, or false.
@@ -51,10 +55,11 @@ struct Capsule {
     *lo = HUGE_VALL;
     *hi = -HUGE_VALL;
     const long double R = static_cast<long double>(r);
+    const long double capR2 = static_cast<long double>(CapR2());
     for (auto [cx, cy] : {std::pair<i64, i64>{ax, ay}, std::pair<i64, i64>{bx, by}}) {
       const long double d = y - static_cast<long double>(cy);
-      if (d * d <= R * R) {
-        const long double s = std::sqrt(R * R - d * d);
+      if (d * d <= capR2) {
+        const long double s = std::sqrt(capR2 - d * d);
         *lo = std::min(*lo, cx - s);
         *hi = std::max(*hi, cx + s);
       }

@@ -10,9 +10,14 @@
 //   gaps take the background colour in OPAQUE mode and are skipped in
 //   TRANSPARENT mode.
 // - Wider pens are round and solid, whatever their style: the stroke is
-//   every pixel whose centre lies within width / 2 of a segment (round caps
-//   and joins). An even width is centred half a pixel up and left of the
-//   path, so that a horizontal line covers exactly `width` rows.
+//   every pixel whose centre lies within width / 2 of a segment's body,
+//   plus round caps and joins. The caps and joins are the platform's pen
+//   dot, a little inside the true circle: a pixel counts when its centre is
+//   nearer than sqrt((width / 2)^2 - 1/4). With width 3 the dot is a plus,
+//   so a 3-pixel line's ends and a rectangle's corners leave out their
+//   diagonal pixels; widths 2, 4 and 5 come out as the circle would. An
+//   even width is centred half a pixel up and left of the path, so that a
+//   horizontal line covers exactly `width` rows.
 // - Widths above kMaxWidth are drawn at kMaxWidth, already wider than any
 //   surface.
 #pragma once

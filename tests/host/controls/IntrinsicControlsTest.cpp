@@ -464,10 +464,13 @@ TEST_F(IntrinsicControlsTest, AShapeFillsInsideItsBorderAndTheRoundKindsLeaveThe
   circle->SetFillColor(RGB(0, 0, 255));
   auto hollow = Add<Shape>("Shape", "shpHollow", 110, 10, 40, 30);
   ShowAndPaint();
-  // A wide border stays inside the box.
-  EXPECT_EQ(PixelOf(*box, 0, 0), RGB(255, 0, 0));
+  // A wide border stays inside the box; its round joins leave the outermost corner pixels bare.
+  EXPECT_EQ(PixelOf(*box, 1, 0), RGB(255, 0, 0));
+  EXPECT_EQ(PixelOf(*box, 0, 1), RGB(255, 0, 0));
   EXPECT_EQ(PixelOf(*box, 2, 2), RGB(255, 0, 0));
-  EXPECT_EQ(PixelOf(*box, 39, 29), RGB(255, 0, 0));
+  EXPECT_EQ(PixelOf(*box, 38, 29), RGB(255, 0, 0));
+  EXPECT_EQ(PixelOf(*box, 0, 0), kFace);
+  EXPECT_EQ(PixelOf(*box, 39, 29), kFace);
   EXPECT_EQ(PixelOf(*box, 3, 3), RGB(0, 255, 0));
   EXPECT_EQ(PixelOf(*box, 20, 15), RGB(0, 255, 0));
   // The circle is the largest one centred in the box: the corners and the sides beside it stay bare.

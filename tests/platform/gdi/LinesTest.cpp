@@ -186,14 +186,14 @@ TEST(Polyline, TheStyleCarriesOnAcrossSegmentsAndTheLastPointIsLeftOut) {
 TEST(WidePen, ThreePixelLineAndFivePixelDot) {
   PixelGrid grid(11, 7);
   WithPen pen(grid.dc(), PS_SOLID, 3, kRed);
-  Line(grid.dc(), 2, 1, 5, 1);  // round caps of radius 1.5 include the end points
+  Line(grid.dc(), 2, 1, 5, 1);  // the caps reach one pixel past each end, but not diagonally
   {
     WithPen dot(grid.dc(), PS_SOLID, 5, kRed);
     Line(grid.dc(), 8, 4, 8, 4);
   }
-  EXPECT_TRUE(grid.Matches({".######....",
+  EXPECT_TRUE(grid.Matches({"..####.....",
                             ".######....",
-                            ".#########.",
+                            "..####.###.",
                             "......#####",
                             "......#####",
                             "......#####",

@@ -87,14 +87,15 @@ TEST(Rectangle, WidePenIsCentredOnTheOutlineAndInsideFrameKeepsItIn) {
     Tools tools(grid.dc(), PS_INSIDEFRAME, 3);
     Rectangle(grid.dc(), 9, 0, 16, 8);  // stays within x 9..15, y 0..7
   }
-  EXPECT_TRUE(grid.Matches({"########.#######",
+  // Round joins: the outermost corner pixels stay unpainted.
+  EXPECT_TRUE(grid.Matches({".######...#####.",
                             "########.#######",
                             "########.#######",
                             "###oo###.###o###",
                             "###oo###.###o###",
                             "########.#######",
                             "########.#######",
-                            "########.#######"}, kLegend));
+                            ".######...#####."}, kLegend));
 }
 
 TEST(Ellipse, OutlineAndInteriorOfASmallCircle) {

@@ -14,7 +14,10 @@
 //   shape.
 // - Interior and outline never overlap: ShapeCanvas writes each pixel once.
 // - Styled pens draw Rectangle and Polygon outlines with their pattern;
-//   curved outlines are drawn solid.
+//   curved outlines are drawn solid. A Rectangle outline is walked the way
+//   the platform lays out a rectangle's figure: from the top-right corner
+//   leftwards along the top, down the left side, along the bottom and up
+//   the right side, so the pattern counts from the top-right corner.
 #include <algorithm>
 
 #include "platform/gdi/Gdi.h"
@@ -135,7 +138,7 @@ BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
     canvas.Paint(pen.Colour());
     return TRUE;
   }
-  pen.Stroke(canvas, {{box.left, box.top}, {r, box.top}, {r, b}, {box.left, b}}, true);
+  pen.Stroke(canvas, {{r, box.top}, {box.left, box.top}, {box.left, b}, {r, b}}, true);
   fillBox(Box64{box.left + 1, box.top + 1, r, b});
   return TRUE;
 }

@@ -64,17 +64,44 @@ TEST(Rectangle, NullBrushThinBoxesAndDottedOutline) {
   SetBkColor(grid.dc(), kWhite);
   Tools tools(grid.dc(), PS_DOT, 1);
   SelectObject(grid.dc(), GetStockObject(NULL_BRUSH));
-  EXPECT_TRUE(Rectangle(grid.dc(), 0, 0, 6, 5));  // the dots run on round the corners
+  // From the top-right corner leftwards, then down the left side: the dots
+  // run on round the corners.
+  EXPECT_TRUE(Rectangle(grid.dc(), 0, 0, 6, 5));
   SelectObject(grid.dc(), tools.brush);
   EXPECT_TRUE(Rectangle(grid.dc(), 7, 0, 9, 6));   // two wide: all outline
   EXPECT_TRUE(Rectangle(grid.dc(), 10, 2, 11, 3)); // one pixel
   EXPECT_TRUE(Rectangle(grid.dc(), 11, 0, 11, 6)); // zero wide: nothing
-  EXPECT_TRUE(grid.Matches({"###WWW.##...",
-                            "W....#.##...",
-                            "W....#.##.#.",
-                            "W....#.##...",
-                            "###WWW.##...",
+  EXPECT_TRUE(grid.Matches({"WWW###.##...",
+                            "#....W.##...",
+                            "#....W.##.#.",
+                            "#....W.##...",
+                            "WWW###.##...",
                             ".......##..."}, kLegend));
+}
+
+TEST(Rectangle, DottedAndDashedOutlinesCountFromTheTopRightCorner) {
+  PixelGrid grid(26, 8);
+  SetBkMode(grid.dc(), TRANSPARENT);
+  {
+    Tools tools(grid.dc(), PS_DOT, 1);
+    SelectObject(grid.dc(), GetStockObject(NULL_BRUSH));
+    EXPECT_TRUE(Rectangle(grid.dc(), 0, 0, 13, 8));
+  }
+  {
+    // 18 on, 6 off: pixels 19 to 24 counted from the top-right corner are
+    // the bottom row's x 19..24.
+    Tools tools(grid.dc(), PS_DASH, 1);
+    SelectObject(grid.dc(), GetStockObject(NULL_BRUSH));
+    EXPECT_TRUE(Rectangle(grid.dc(), 14, 0, 26, 3));
+  }
+  EXPECT_TRUE(grid.Matches({"#...###...###.############",
+                            "#...........#.#..........#",
+                            "#...........#.#####......#",
+                            "..........................",
+                            "..........................",
+                            "..........................",
+                            "#...........#.............",
+                            "##...###...##............."}, kLegend));
 }
 
 TEST(Rectangle, WidePenIsCentredOnTheOutlineAndInsideFrameKeepsItIn) {

@@ -93,7 +93,7 @@ TEST(BitBlt, SourcelessOperations) {
   const HGDIOBJ old = SelectObject(hatch.dc(), brush);
   SetBkColor(hatch.dc(), kGreen);
   EXPECT_TRUE(BitBlt(hatch.dc(), 0, 0, 8, 2, 0, 0, 0, PATCOPY));
-  EXPECT_TRUE(hatch.Matches({"gggbgggg", "gggbgggg"}, kColours));
+  EXPECT_TRUE(hatch.Matches({"ggggbggg", "ggggbggg"}, kColours));
   SelectObject(hatch.dc(), old);
   DeleteObject(brush);
 }

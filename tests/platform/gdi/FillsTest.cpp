@@ -138,14 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Styles, HatchBrush,
                          ::testing::Values(
                              HatchCase{HS_HORIZONTAL, {"        ", "        ", "        ", "########",
                                                        "        ", "        ", "        ", "        "}},
-                             HatchCase{HS_VERTICAL, {"   #    ", "   #    ", "   #    ", "   #    ",
-                                                     "   #    ", "   #    ", "   #    ", "   #    "}},
+                             // The vertical stroke is column 4, the horizontal one row 3.
+                             HatchCase{HS_VERTICAL, {"    #   ", "    #   ", "    #   ", "    #   ",
+                                                     "    #   ", "    #   ", "    #   ", "    #   "}},
                              HatchCase{HS_FDIAGONAL, {"#       ", " #      ", "  #     ", "   #    ",
                                                       "    #   ", "     #  ", "      # ", "       #"}},
                              HatchCase{HS_BDIAGONAL, {"       #", "      # ", "     #  ", "    #   ",
                                                       "   #    ", "  #     ", " #      ", "#       "}},
-                             HatchCase{HS_CROSS, {"   #    ", "   #    ", "   #    ", "########",
-                                                  "   #    ", "   #    ", "   #    ", "   #    "}},
+                             HatchCase{HS_CROSS, {"    #   ", "    #   ", "    #   ", "########",
+                                                  "    #   ", "    #   ", "    #   ", "    #   "}},
                              HatchCase{HS_DIAGCROSS, {"#      #", " #    # ", "  #  #  ", "   ##   ",
                                                       "   ##   ", "  #  #  ", " #    # ", "#      #"}}));
 

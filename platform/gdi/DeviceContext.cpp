@@ -41,6 +41,9 @@ HDC Register(std::shared_ptr<DeviceContext> dc) {
 HGDIOBJ SelectBitmapInto(HDC h, DeviceContext& dc, HBITMAP handle) {
   auto bitmap = HandleTable::Instance().Get<Bitmap>(handle);
   if (!bitmap || !dc.IsMemory()) return 0;
+  // A memory context takes a monochrome bitmap or one in the screen's own
+  // format, nothing else.
+  if (!bitmap->IsMonochrome() && bitmap->BitsPerPixel() != kScreenBitsPerPixel) return 0;
   if (handle == dc.state.bitmap) return handle;
   if (!bitmap->stock && bitmap->selectedInto != 0) return 0;  // one context at a time
   const HBITMAP old = dc.state.bitmap;
@@ -89,7 +92,7 @@ bool DeleteSurfaceDC(HDC h) {
 
 std::shared_ptr<Bitmap> ScreenSurface() {
   static std::shared_ptr<Bitmap> screen = [] {
-    auto bitmap = std::make_shared<Bitmap>(gScreenSize.cx, gScreenSize.cy, 32);
+    auto bitmap = std::make_shared<Bitmap>(gScreenSize.cx, gScreenSize.cy, kScreenBitsPerPixel);
     bitmap->stock = true;
     HandleTable::Instance().Add(bitmap);
     return bitmap;
@@ -299,7 +302,9 @@ int GetDeviceCaps(HDC h, int index) {
   if (!dc) return 0;
   auto surface = dc->Surface();
   switch (index) {
-    case BITSPIXEL: return surface ? surface->BitsPerPixel() : 0;
+    // Every context is compatible with the screen, whatever bitmap a memory
+    // context holds.
+    case BITSPIXEL: return kScreenBitsPerPixel;
     case PLANES: return 1;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;

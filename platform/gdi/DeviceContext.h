@@ -78,6 +78,10 @@ HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceCl
 // Deletes a context made by CreateSurfaceDC; false when it is not one.
 bool DeleteSurfaceDC(HDC dc);
 
+// The screen's depth: what its surface, window surfaces and every context
+// report as BITSPIXEL.
+constexpr int kScreenBitsPerPixel = 32;
+
 // The shared screen surface (created on first use at the screen size).
 std::shared_ptr<Bitmap> ScreenSurface();
 void SetScreenSize(int width, int height);  // before first use; tests and displays

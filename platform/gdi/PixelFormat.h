@@ -31,11 +31,13 @@ constexpr Pixel MakePixel(int r, int g, int b) {
 constexpr Pixel kBlackPixel = 0x000000;
 constexpr Pixel kWhitePixel = 0xFFFFFF;
 
-// Monochrome: a colour becomes white when it is at least half as bright as
-// white, else black.
+// Monochrome: a colour becomes the nearer of black and white in RGB space,
+// as the platform matches a colour to a two-entry colour table. Squared
+// distance to white is less than to black exactly when the channels add up
+// to more than 3 * 255 / 2; no colour lies half-way.
 constexpr Pixel QuantizeMono(Pixel p) {
-  const int sum = PixelRed(p) * 30 + PixelGreen(p) * 59 + PixelBlue(p) * 11;
-  return sum >= 12800 ? kWhitePixel : kBlackPixel;
+  const int sum = PixelRed(p) + PixelGreen(p) + PixelBlue(p);
+  return sum > 382 ? kWhitePixel : kBlackPixel;
 }
 
 // 16 bpp keeps five bits a channel (5-5-5), widened back by repeating the top

@@ -620,8 +620,11 @@ TEST_P(CanvasPicturesBits, ReadAndWriteRoundTrip) {
   Canvas::PixelArray again;
   ASSERT_TRUE(Canvas::ReadPictureBits(picture, again, bits));
   EXPECT_EQ(again.Pixels, swapped.Pixels);
-  ASSERT_TRUE(canvas.CreateFromPicture(picture));
-  EXPECT_TRUE(Snapshot(canvas)->Matches({"Kgm", "rbW"}, legend));
+  if (c.bitsPerPixel == 32) {
+    // Only a bitmap of the screen's depth can be selected to be shown.
+    ASSERT_TRUE(canvas.CreateFromPicture(picture));
+    EXPECT_TRUE(Snapshot(canvas)->Matches({"Kgm", "rbW"}, legend));
+  }
   if (palette) screen.DeletePalette(const_cast<win::HPALETTE&>(palette));
 }
 
@@ -684,8 +687,13 @@ TEST_F(CanvasPictures, PixelBitsRefuseOtherDepthsAndKeepWhatTheArrayLacks) {
   EXPECT_FALSE(Canvas::WritePictureBits(picture, one, 32));
   // A smaller array changes only its own pixels.
   EXPECT_TRUE(Canvas::WritePictureBits(picture, one, 24));
-  ASSERT_TRUE(canvas.CreateFromPicture(picture));
-  EXPECT_TRUE(Snapshot(canvas)->Matches({"KK", "KW"}, legend));
+  Canvas::PixelArray after;
+  std::int32_t bits = 0;
+  ASSERT_TRUE(Canvas::ReadPictureBits(picture, after, bits));
+  EXPECT_EQ(after.At(0, 0), Triple(0, 0, 0));
+  EXPECT_EQ(after.At(1, 0), Triple(0, 0, 0));
+  EXPECT_EQ(after.At(0, 1), Triple(0, 0, 0));
+  EXPECT_EQ(after.At(1, 1), Triple(255, 255, 255));
 }
 
 TEST_F(CanvasPictures, SheetOfStylesRendersToPng) {

@@ -21,12 +21,12 @@ TEST(CreateCompatibleBitmap, DepthFollowsTheContext) {
   const HDC screen = CreateSurfaceDC(ScreenSurface(), POINT{}, RECT{0, 0, 100, 100}, 0);
   const HDC fresh = CreateCompatibleDC(0);  // still holds its 1x1 monochrome bitmap
   const HDC deep = CreateCompatibleDC(0);
-  const HBITMAP eight = CreateBitmap(4, 4, 1, 8, nullptr);
-  const HGDIOBJ old = SelectObject(deep, eight);
+  const HBITMAP colour = CreateBitmap(4, 4, 1, 32, nullptr);
+  const HGDIOBJ old = SelectObject(deep, colour);
   struct Case {
     HDC dc;
     int bpp;
-  } cases[] = {{screen, 32}, {fresh, 1}, {deep, 8}};
+  } cases[] = {{screen, 32}, {fresh, 1}, {deep, 32}};
   for (const Case& c : cases) {
     const HBITMAP bm = CreateCompatibleBitmap(c.dc, 7, 5);
     ASSERT_NE(bm, 0u);
@@ -37,7 +37,7 @@ TEST(CreateCompatibleBitmap, DepthFollowsTheContext) {
     EXPECT_TRUE(DeleteObject(bm));
   }
   SelectObject(deep, old);
-  DeleteObject(eight);
+  DeleteObject(colour);
   DeleteDC(deep);
   DeleteDC(fresh);
   DeleteSurfaceDC(screen);
@@ -129,14 +129,21 @@ TEST(CreateBitmap, BitsMeanColours) {
       {24, {0x30, 0x20, 0x10, 0x01, 0x02, 0x03, 0, 0}, RGB(0x10, 0x20, 0x30), RGB(3, 2, 1)},
       {32, {0x30, 0x20, 0x10, 0x00, 0x01, 0x02, 0x03, 0x00}, RGB(0x10, 0x20, 0x30), RGB(3, 2, 1)},
   };
+  // Read as a 32-bpp image: a memory context takes no bitmap of 4, 16 or 24 bpp.
   const HDC dc = CreateCompatibleDC(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bpp);
     const HBITMAP bm = CreateBitmap(2, 1, 1, static_cast<UINT>(c.bpp), c.bytes.data());
-    const HGDIOBJ old = SelectObject(dc, bm);
-    EXPECT_EQ(GetPixel(dc, 0, 0), c.first);
-    EXPECT_EQ(GetPixel(dc, 1, 0), c.second);
-    SelectObject(dc, old);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 2;
+    info.bmiHeader.biHeight = 1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    RGBQUAD read[2]{};
+    ASSERT_EQ(GetDIBits(dc, bm, 0, 1, read, &info, DIB_RGB_COLORS), 1);
+    EXPECT_EQ(RGB(read[0].rgbRed, read[0].rgbGreen, read[0].rgbBlue), c.first);
+    EXPECT_EQ(RGB(read[1].rgbRed, read[1].rgbGreen, read[1].rgbBlue), c.second);
     DeleteObject(bm);
   }
   DeleteDC(dc);

@@ -66,6 +66,31 @@ TEST(DeviceContext, TheScreenContextIsTrueColourAndGivenBack) {
   EXPECT_EQ(ReleaseDC(0, screen), 1);
 }
 
+// A memory context is compatible with the screen: it reports the screen's
+// depth whatever it holds, and takes a monochrome bitmap or one of the
+// screen's depth, no other.
+TEST(DeviceContext, AMemoryContextHasTheScreensDepthAndTakesOnlyBitmapsItCanShow) {
+  const HDC dc = CreateCompatibleDC(0);
+  const HGDIOBJ initial = GetCurrentObject(dc, OBJ_BITMAP);
+  EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);  // still holding its monochrome pixel
+  for (UINT bpp : {4u, 8u, 16u, 24u}) {
+    const HBITMAP other = CreateBitmap(2, 2, 1, bpp, nullptr);
+    ASSERT_NE(other, 0u) << bpp;
+    EXPECT_EQ(SelectObject(dc, other), 0u) << bpp;
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), initial) << bpp;
+    DeleteObject(other);
+  }
+  for (UINT bpp : {1u, 32u}) {
+    const HBITMAP fits = CreateBitmap(2, 2, 1, bpp, nullptr);
+    EXPECT_NE(SelectObject(dc, fits), 0u) << bpp;
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), fits) << bpp;
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32) << bpp;
+    SelectObject(dc, initial);
+    DeleteObject(fits);
+  }
+  DeleteDC(dc);
+}
+
 TEST(DeviceContext, SelectObjectGivesBackWhatItDisplaced) {
   const HDC dc = CreateCompatibleDC(0);
   const HDC other = CreateCompatibleDC(0);

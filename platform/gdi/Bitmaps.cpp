@@ -13,6 +13,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/PixelPacking.h"
+#include "platform/gdi/StockObjects.h"
 
 namespace win {
 
@@ -45,15 +46,25 @@ void Unpack(Bitmap& bm, const BYTE* bytes) {
 
 HBITMAP Add(std::shared_ptr<Bitmap> bm) { return HandleTable::Instance().Add(std::move(bm)); }
 
-// A request for no pixels gets a bitmap of one monochrome pixel.
-HBITMAP OneByOneMonochrome() { return Add(std::make_shared<Bitmap>(1, 1, 1)); }
+// A request for no pixels gets the stock bitmap of one monochrome pixel,
+// the one a new memory context holds.
+HBITMAP OneByOneMonochrome() { return StockObjects::DefaultBitmap(); }
+
+// A depth between two the platform stores is rounded up to the next one;
+// 0 when there is none.
+int StoredDepth(UINT bitsPerPixel) {
+  for (int depth : {1, 4, 8, 16, 24, 32}) {
+    if (bitsPerPixel != 0 && bitsPerPixel <= static_cast<UINT>(depth)) return depth;
+  }
+  return 0;
+}
 
 }  // namespace
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-  if (planes != 1 || !IsPackedDepth(static_cast<int>(bitsPerPixel)) || width < 0 || height < 0) return 0;
+  const int bpp = StoredDepth(bitsPerPixel);
+  if (planes != 1 || bpp == 0 || width < 0 || height < 0) return 0;
   if (width == 0 || height == 0) return OneByOneMonochrome();
-  const int bpp = static_cast<int>(bitsPerPixel);
   if (!Bitmap::SizeAllowed(width, height, bpp)) return 0;
   auto bm = std::make_shared<Bitmap>(width, height, bpp);
   if (bits) Unpack(*bm, static_cast<const BYTE*>(bits));

@@ -86,10 +86,14 @@ int GetObjectA(HGDIOBJ h, int size, void* out) {
 HPEN CreatePenIndirect(const LOGPEN* lp) {
   if (!lp) return 0;
   const int style = static_cast<int>(lp->lopnStyle & PS_STYLE_MASK);
-  if (style > PS_INSIDEFRAME) return 0;
+  if (style == PS_NULL) return GetStockObject(NULL_PEN);  // every null pen is the stock one
   LOGPEN pen = *lp;
-  // Width 0 and negative widths draw one pixel wide; the record keeps what
-  // was asked, as the platform reports it.
+  // A style a plain pen cannot have (user styles, alternate, the rest)
+  // becomes solid, as the platform records it.
+  if (style > PS_INSIDEFRAME) pen.lopnStyle = PS_SOLID;
+  // A negative width is its magnitude; width 0 draws one pixel wide.
+  const LONG width = pen.lopnWidth.x;
+  pen.lopnWidth.x = width >= 0 ? width : (width == INT32_MIN ? INT32_MAX : -width);
   pen.lopnWidth.y = 0;
   return HandleTable::Instance().Add(std::make_shared<Pen>(pen));
 }
@@ -109,13 +113,28 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
   return AddBrush(lb);
 }
 
-HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
-  if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return 0;
+namespace {
+
+// Hatch values past the six patterns and below this one are the platform's
+// internal solid and dithered kinds: such a brush is made solid in its
+// colour. Anything above is refused.
+constexpr std::uintptr_t kHatchLimit = 12;
+
+HBRUSH MakeHatchBrush(std::uintptr_t hatch, COLORREF colour) {
+  if (hatch >= kHatchLimit) return 0;
+  if (hatch > HS_DIAGCROSS) return CreateSolidBrush(colour);
   LOGBRUSH lb;
   lb.lbStyle = BS_HATCHED;
   lb.lbColor = colour;
-  lb.lbHatch = static_cast<std::uintptr_t>(hatch);
+  lb.lbHatch = hatch;
   return AddBrush(lb);
+}
+
+}  // namespace
+
+HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
+  if (hatch < 0) return 0;
+  return MakeHatchBrush(static_cast<std::uintptr_t>(hatch), colour);
 }
 
 HBRUSH CreatePatternBrush(HBITMAP h) {
@@ -131,8 +150,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
   if (!lb) return 0;
   switch (lb->lbStyle) {
     case BS_SOLID: return CreateSolidBrush(lb->lbColor);
-    case BS_NULL: return AddBrush(*lb);
-    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(lb->lbHatch), lb->lbColor);
+    case BS_NULL: return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));  // every null brush is the stock one
+    case BS_HATCHED: return MakeHatchBrush(lb->lbHatch, lb->lbColor);
     case BS_PATTERN: return CreatePatternBrush(static_cast<HBITMAP>(lb->lbHatch));
     default: return 0;
   }

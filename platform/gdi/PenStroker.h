@@ -2,7 +2,7 @@
 // ShapeCanvas.
 //
 // Implementation notes:
-// - Width 0 and 1 (and negative widths) are one-pixel pens: each segment is
+// - Width 0 and 1 are one-pixel pens: each segment is
 //   a LineRasterizer walk without its end point, which is where the next
 //   segment starts. Styles PS_DASH (18 on, 6 off), PS_DOT (3, 3),
 //   PS_DASHDOT (9, 6, 3, 6) and PS_DASHDOTDOT (9, 3, 3, 3, 3, 3) count

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/Bitmaps.h"
@@ -70,15 +71,30 @@ TEST(CreateCompatibleBitmap, SizeRules) {
 
 TEST(CreateBitmap, ArgumentChecks) {
   EXPECT_EQ(CreateBitmap(4, 4, 2, 8, nullptr), 0u);  // planes must be 1
-  for (UINT bpp : {0u, 2u, 7u, 33u, 64u}) EXPECT_EQ(CreateBitmap(4, 4, 1, bpp, nullptr), 0u) << bpp;
+  for (UINT bpp : {0u, 33u, 64u}) EXPECT_EQ(CreateBitmap(4, 4, 1, bpp, nullptr), 0u) << bpp;
+  // A depth between two stored ones is rounded up to the next.
+  const std::pair<UINT, WORD> depths[] = {{2, 4},   {3, 4},   {5, 8},   {7, 8}, {9, 16},
+                                          {15, 16}, {17, 24}, {25, 32}, {31, 32}};
+  for (auto [asked, stored] : depths) {
+    const HBITMAP bm = CreateBitmap(4, 4, 1, asked, nullptr);
+    ASSERT_NE(bm, 0u) << asked;
+    EXPECT_EQ(Describe(bm).bmBitsPixel, stored) << asked;
+    DeleteObject(bm);
+  }
   EXPECT_EQ(CreateBitmap(-4, 4, 1, 8, nullptr), 0u);
   EXPECT_EQ(CreateBitmap(4, INT_MIN, 1, 8, nullptr), 0u);
   EXPECT_EQ(CreateBitmapIndirect(nullptr), 0u);
 
-  const HBITMAP empty = CreateBitmap(0, 3, 1, 32, nullptr);
-  ASSERT_NE(empty, 0u);
-  EXPECT_EQ(Describe(empty).bmBitsPixel, 1);
-  DeleteObject(empty);
+  // No pixels: the stock monochrome pixel a new memory context holds.
+  const HDC fresh = CreateCompatibleDC(0);
+  for (auto [w, h] : {std::pair{0, 3}, std::pair{0, 0}, std::pair{5, 0}}) {
+    const HBITMAP empty = CreateBitmap(w, h, 1, 32, nullptr);
+    EXPECT_EQ(empty, GetCurrentObject(fresh, OBJ_BITMAP));
+    EXPECT_EQ(Describe(empty).bmBitsPixel, 1);
+    EXPECT_TRUE(DeleteObject(empty));  // deleting a stock object does nothing
+  }
+  EXPECT_EQ(Describe(GetCurrentObject(fresh, OBJ_BITMAP)).bmWidth, 1);
+  DeleteDC(fresh);
 }
 
 // Bits handed in come back unchanged at every depth; rows are padded to 16 bits.

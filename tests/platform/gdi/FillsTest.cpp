@@ -161,7 +161,6 @@ TEST(HatchBrushModes, TransparentLeavesGapsAndTheOriginShiftsTheCell) {
                             "..R.......",
                             "...R......"}, kLegend));
   DeleteObject(brush);
-  EXPECT_EQ(CreateHatchBrush(6, kRed), 0u);
 }
 
 // The 16 x 8 one-bit checkerboard (rows 0101... and 1010...): set bits in

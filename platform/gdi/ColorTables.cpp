@@ -24,7 +24,34 @@ const std::array<Pixel, 256>& HalftoneTable() {
   return table;
 }
 
+constexpr std::array<Pixel, 16> kDib16 = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+    0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+
+const std::array<Pixel, 256>& Dib256() {
+  static const std::array<Pixel, 256> table = [] {
+    std::array<Pixel, 256> t{};
+    const auto& statics = HalftoneTable();  // its first and last ten are the static colours
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const int v = static_cast<int>(i);
+      t[i] = i < 10 || i >= 246 ? statics[i] : MakePixel((v & 0x07) << 5, (v & 0x38) << 2, v & 0xC0);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
+
+std::span<const Pixel> DibColorTable(int bitsPerPixel) {
+  switch (bitsPerPixel) {
+    case 1: return kMonoTable;
+    case 4: return kDib16;
+    case 8: return Dib256();
+    default: return {};
+  }
+}
 
 const std::array<Pixel, 16>& StandardColors16() { return kStandard16; }
 

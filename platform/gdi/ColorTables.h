@@ -21,6 +21,13 @@ Pixel QuantizeStandard16(Pixel p);
 // The default table of an indexed depth (1, 4, 8); empty for the others.
 std::span<const Pixel> DefaultColorTable(int bitsPerPixel);
 
+// The colour table the platform makes up for a device-independent image of
+// an indexed depth that GetDIBits reports: black and white for 1 bpp; the
+// sixteen VGA colours for 4 bpp, dark grey before light grey; for 8 bpp the
+// twenty static colours at both ends around a 3-3-2 mix (entry i holds red
+// (i & 7) << 5, green (i & 0x38) << 2, blue i & 0xC0). Empty for the others.
+std::span<const Pixel> DibColorTable(int bitsPerPixel);
+
 // Index of the table entry nearest to the colour (squared RGB distance, the
 // first of equally near entries wins); 0 for an empty table.
 int NearestInTable(std::span<const Pixel> table, Pixel p);

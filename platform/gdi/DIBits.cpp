@@ -4,10 +4,16 @@
 // (negative: rows top-down, else bottom-up), depth (1, 4, 8, 16 5-5-5, 24,
 // 32), rows padded to 32 bits, and for the indexed depths a colour table of
 // RGB entries (DIB_RGB_COLORS) or of 16-bit indices into the context's
-// palette (DIB_PAL_COLORS). Scan line numbers count in the image's own row
-// order (0 is the bottom row of a bottom-up image); the bits buffer holds
-// the scan lines from `start` on, `lines` of them. Image row r (from the
-// top) is bitmap row r; rows and columns beyond the bitmap are not copied.
+// palette (DIB_PAL_COLORS); SetDIBits reads biClrUsed entries of it (all
+// when 0), GetDIBits writes the whole table of the depth (ColorTables.h) and
+// reports its size in biClrUsed and the image's in biSizeImage.
+//
+// Scan lines count from the bottom in either row order, and scan line s is
+// bitmap row (bitmap height - 1 - s): an image taller or shorter than the
+// bitmap lines up with it at the bottom. The bits buffer holds the scan
+// lines from `start` on that the image has, in the image's row order: a
+// bottom-up buffer begins with line `start`, a top-down one with the last
+// line. Scan lines and columns beyond the bitmap are not copied.
 //
 // Nothing trusts biSizeImage: every size comes from the header's width,
 // height and depth, which are checked against the bitmap limits first.
@@ -34,10 +40,7 @@ struct DibLayout {
   bool topDown = false;
   int bpp = 0;
   std::size_t stride = 0;
-  int colorCount = 0;  // entries of the colour table (indexed depths only)
-
-  // The bitmap row of a scan line.
-  std::int64_t RowOf(std::int64_t scan) const { return topDown ? scan : height - 1 - scan; }
+  int colorCount = 0;  // entries of the colour table read in (indexed depths only)
 };
 
 bool ReadHeader(const BITMAPINFOHEADER& h, DibLayout* out) {
@@ -59,10 +62,15 @@ bool ReadHeader(const BITMAPINFOHEADER& h, DibLayout* out) {
 }
 
 // The scan lines [first, first + count) of the request that exist in the
-// image; RowInBitmap then skips those beyond the bitmap.
+// image, which are the rows of the bits buffer.
 struct ScanRange {
   std::int64_t first = 0;
   std::int64_t count = 0;
+
+  // The scan line in row k of the buffer.
+  std::int64_t ScanAt(const DibLayout& dib, std::int64_t k) const {
+    return dib.topDown ? first + count - 1 - k : first + k;
+  }
 };
 
 ScanRange Clip(const DibLayout& dib, UINT start, UINT lines) {
@@ -73,10 +81,13 @@ ScanRange Clip(const DibLayout& dib, UINT start, UINT lines) {
   return r;
 }
 
-bool RowInBitmap(const DibLayout& dib, const Bitmap& bm, std::int64_t scan) {
-  const std::int64_t y = dib.RowOf(scan);
-  return y >= 0 && y < bm.Height();
+// The bitmap row of a scan line, or -1 past the bitmap's top.
+int BitmapRow(const Bitmap& bm, std::int64_t scan) {
+  return scan < bm.Height() ? bm.Height() - 1 - static_cast<int>(scan) : -1;
 }
+
+// What a full colour table of the depth holds: 2, 16 or 256 entries, or none.
+int FullTableSize(int bpp) { return bpp <= 8 ? 1 << bpp : 0; }
 
 Pixel PaletteColor(const Palette* pal, unsigned index) {
   if (!pal || index >= pal->entries.size()) return kBlackPixel;
@@ -88,15 +99,16 @@ std::shared_ptr<Palette> PaletteOf(const DeviceContext& dc) {
   return HandleTable::Instance().Get<Palette>(dc.state.palette);
 }
 
-// The colour table GetDIBits reports (and packs against).
+// The colour table GetDIBits reports (and packs against): always the
+// whole table of the depth, whatever biClrUsed asked.
 std::vector<Pixel> OutputTable(const DibLayout& dib, const DeviceContext& dc, UINT usage) {
-  std::vector<Pixel> table(static_cast<std::size_t>(dib.colorCount), kBlackPixel);
+  std::vector<Pixel> table(static_cast<std::size_t>(FullTableSize(dib.bpp)), kBlackPixel);
   if (usage == DIB_PAL_COLORS) {
     auto pal = PaletteOf(dc);
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = PaletteColor(pal.get(), static_cast<unsigned>(i));
   } else {
-    const auto standard = DefaultColorTable(dib.bpp);
-    for (std::size_t i = 0; i < table.size() && i < standard.size(); ++i) table[i] = standard[i];
+    const auto synthesized = DibColorTable(dib.bpp);
+    std::copy(synthesized.begin(), synthesized.end(), table.begin());
   }
   return table;
 }
@@ -144,6 +156,7 @@ void DescribeInto(const Bitmap& bm, BITMAPINFOHEADER* h) {
   h->biBitCount = static_cast<WORD>(bm.BitsPerPixel());
   h->biCompression = BI_RGB;
   h->biSizeImage = static_cast<DWORD>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDibAlign) * bm.Height());
+  h->biClrUsed = static_cast<DWORD>(FullTableSize(bm.BitsPerPixel()));
 }
 
 struct Validated {
@@ -172,19 +185,18 @@ int GetDIBits(HDC dc, HBITMAP bm, UINT start, UINT lines, void* bits, BITMAPINFO
   if (!ReadHeader(info->bmiHeader, &dib)) return 0;
   const std::vector<Pixel> table = OutputTable(dib, *v.dc, usage);
   WriteTable(table, usage, info);
-  if (!bits) {
-    info->bmiHeader.biSizeImage = static_cast<DWORD>(dib.stride * static_cast<std::size_t>(dib.height));
-    return dib.height;
-  }
+  info->bmiHeader.biSizeImage = static_cast<DWORD>(dib.stride * static_cast<std::size_t>(dib.height));
+  info->bmiHeader.biClrUsed = static_cast<DWORD>(table.size());
+  if (!bits) return dib.height;
   const ScanRange range = Clip(dib, start, lines);
   const int copyWidth = std::min(dib.width, v.bm->Width());
   std::vector<Pixel> row(static_cast<std::size_t>(dib.width), kBlackPixel);  // columns beyond the bitmap read black
   auto* out = static_cast<BYTE*>(bits);
   int copied = 0;
   for (std::int64_t k = 0; k < range.count; ++k) {
-    const std::int64_t scan = range.first + k;
-    if (!RowInBitmap(dib, *v.bm, scan)) continue;
-    const Pixel* src = v.bm->Row(static_cast<int>(dib.RowOf(scan)));
+    const int y = BitmapRow(*v.bm, range.ScanAt(dib, k));
+    if (y < 0) continue;
+    const Pixel* src = v.bm->Row(y);
     std::copy(src, src + copyWidth, row.begin());
     BYTE* dst = out + static_cast<std::size_t>(k) * dib.stride;
     std::memset(dst, 0, dib.stride);
@@ -206,10 +218,9 @@ int SetDIBits(HDC dc, HBITMAP bm, UINT start, UINT lines, const void* bits, cons
   const auto* in = static_cast<const BYTE*>(bits);
   int copied = 0;
   for (std::int64_t k = 0; k < range.count; ++k) {
-    const std::int64_t scan = range.first + k;
-    if (!RowInBitmap(dib, *v.bm, scan)) continue;
+    const int y = BitmapRow(*v.bm, range.ScanAt(dib, k));
+    if (y < 0) continue;
     UnpackRow(in + static_cast<std::size_t>(k) * dib.stride, dib.width, dib.bpp, table, row.data());
-    const int y = static_cast<int>(dib.RowOf(scan));
     for (int x = 0; x < copyWidth; ++x) v.bm->Set(x, y, row[static_cast<std::size_t>(x)]);
     ++copied;
   }

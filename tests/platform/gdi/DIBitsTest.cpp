@@ -28,7 +28,7 @@ std::size_t Stride(int width, int bpp) { return static_cast<std::size_t>((width 
 // A 5 x 3 picture in colours the depth keeps exactly.
 std::vector<COLORREF> Picture(int bpp) {
   std::vector<COLORREF> colours;
-  const auto table = DefaultColorTable(bpp);
+  const auto table = DibColorTable(bpp);
   for (int i = 0; i < 15; ++i) {
     if (!table.empty()) {
       colours.push_back(ToColorRef(table[static_cast<std::size_t>(i * 7 + 3) % table.size()]));
@@ -78,6 +78,7 @@ TEST(GetDIBits, HeaderOnlyAndColourTables) {
   EXPECT_EQ(info.bmiHeader.biHeight, 4);
   EXPECT_EQ(info.bmiHeader.biBitCount, 8);
   EXPECT_EQ(info.bmiHeader.biSizeImage, 12u * 4u);
+  EXPECT_EQ(info.bmiHeader.biClrUsed, 256u);
   EXPECT_EQ(info.bmiColors[0].rgbRed, 3);
 
   // An indexed depth fills in its table.
@@ -90,13 +91,96 @@ TEST(GetDIBits, HeaderOnlyAndColourTables) {
   EXPECT_EQ(mono.bmiColors[1].rgbBlue, 255);
   EXPECT_EQ(mono.bmiColors[1].rgbReserved, 0);
 
+  EXPECT_EQ(mono.bmiHeader.biClrUsed, 2u);
+
+  // The sixteen colours: dark grey, then light grey.
   BITMAPINFO sixteen = Header(9, 4, 4);
   EXPECT_NE(GetDIBits(dc, bm, 0, 4, nullptr, &sixteen, DIB_RGB_COLORS), 0);
+  EXPECT_EQ(sixteen.bmiHeader.biClrUsed, 16u);
   EXPECT_EQ(sixteen.bmiColors[9].rgbRed, 255);  // bright red
-  EXPECT_EQ(sixteen.bmiColors[7].rgbGreen, 192);  // light grey
+  EXPECT_EQ(sixteen.bmiColors[7].rgbGreen, 128);
+  EXPECT_EQ(sixteen.bmiColors[8].rgbGreen, 192);
+
+  // 256 colours, whatever biClrUsed asked for: the static colours at both
+  // ends, a 3-3-2 mix between.
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+  } full{};
+  full.header = Header(9, 4, 8).bmiHeader;
+  full.header.biClrUsed = 3;
+  auto* fullInfo = reinterpret_cast<BITMAPINFO*>(&full);
+  EXPECT_NE(GetDIBits(dc, bm, 0, 4, nullptr, fullInfo, DIB_RGB_COLORS), 0);
+  EXPECT_EQ(full.header.biClrUsed, 256u);
+  EXPECT_EQ(full.header.biSizeImage, 12u * 4u);
+  auto rgb = [&](int i) { return RGB(full.colours[i].rgbRed, full.colours[i].rgbGreen, full.colours[i].rgbBlue); };
+  EXPECT_EQ(rgb(7), RGB(192, 192, 192));
+  EXPECT_EQ(rgb(9), RGB(166, 202, 240));
+  EXPECT_EQ(rgb(10), RGB(64, 32, 0));
+  EXPECT_EQ(rgb(0xAB), RGB(0x60, 0xA0, 0x80));
+  EXPECT_EQ(rgb(245), RGB(0xA0, 0xC0, 0xC0));
+  EXPECT_EQ(rgb(246), RGB(255, 251, 240));
+  EXPECT_EQ(rgb(255), RGB(255, 255, 255));
+
+  // With bits as well, the sizes are filled in.
+  PixelGrid grid(3, 2);
+  BITMAPINFO deep = Header(3, 2, 24);
+  deep.bmiHeader.biClrUsed = 7;
+  std::vector<BYTE> bits(Stride(3, 24) * 2);
+  EXPECT_EQ(GetDIBits(dc, grid.bitmap(), 0, 2, bits.data(), &deep, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(deep.bmiHeader.biSizeImage, Stride(3, 24) * 2);
+  EXPECT_EQ(deep.bmiHeader.biClrUsed, 0u);
   DeleteObject(bm);
   DeleteDC(dc);
 }
+
+// Which bitmap row each row of the bits buffer holds: scan lines count from
+// the bottom in either row order, scan line 0 is the bitmap's bottom row,
+// and a top-down buffer begins with the last line it holds.
+struct ScanCase {
+  const char* what;
+  int height;  // the image's, negative for top-down
+  UINT start, lines;
+  int copied;
+  std::vector<int> rows;  // per buffer row, the bitmap row, or -1 for none
+};
+
+class DIBitsScanLines : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(DIBitsScanLines, MapToBitmapRowsFromTheBottom) {
+  const ScanCase& c = GetParam();
+  auto shade = [](int y) { return static_cast<BYTE>(10 * (y + 1)); };
+  PixelGrid grid(1, 4);
+  for (int y = 0; y < 4; ++y) SetPixel(grid.dc(), 0, y, RGB(shade(y), 0, 0));
+  BITMAPINFO info = Header(1, c.height, 32);
+  std::vector<BYTE> out(4 * c.rows.size(), 0xEE);
+  EXPECT_EQ(GetDIBits(grid.dc(), grid.bitmap(), c.start, c.lines, out.data(), &info, DIB_RGB_COLORS), c.copied);
+  for (std::size_t k = 0; k < c.rows.size(); ++k) {
+    EXPECT_EQ(out[4 * k + 2], c.rows[k] < 0 ? 0xEE : shade(c.rows[k])) << "buffer row " << k;
+  }
+
+  // Written back, each buffer row lands on the same bitmap row.
+  PixelGrid back(1, 4, RGB(0, 0, 0));
+  std::vector<BYTE> in(4 * c.rows.size(), 0);
+  for (std::size_t k = 0; k < c.rows.size(); ++k) in[4 * k + 2] = static_cast<BYTE>(100 + k);
+  EXPECT_EQ(SetDIBits(back.dc(), back.bitmap(), c.start, c.lines, in.data(), &info, DIB_RGB_COLORS), c.copied);
+  for (std::size_t k = 0; k < c.rows.size(); ++k) {
+    if (c.rows[k] < 0) continue;
+    EXPECT_EQ(back.At(0, c.rows[k]), RGB(100 + k, 0, 0)) << "buffer row " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DIBitsScanLines,
+    ::testing::Values(ScanCase{"BottomUpMiddle", 4, 1, 2, 2, {2, 1}},
+                      ScanCase{"TopDownFromTheBottom", -4, 0, 2, 2, {2, 3}},
+                      ScanCase{"TopDownMiddleToTop", -4, 1, 3, 3, {0, 1, 2}},
+                      ScanCase{"TopDownPastTheImage", -4, 2, 10, 2, {0, 1}},
+                      ScanCase{"BottomUpTaller", 6, 0, 6, 4, {3, 2, 1, 0, -1, -1}},
+                      ScanCase{"TopDownTaller", -6, 0, 6, 4, {-1, -1, 0, 1, 2, 3}},
+                      ScanCase{"BottomUpShorter", 2, 0, 2, 2, {3, 2}},
+                      ScanCase{"TopDownShorter", -2, 0, 2, 2, {2, 3}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // Scan line numbers count from the bottom of a bottom-up image; the buffer
 // holds only the lines asked for; lines beyond the image are not counted.

@@ -8,9 +8,10 @@
 // way the line runs, so a line and its reverse cover the same pixels: halves
 // round back toward the start when the minor coordinate grows and away from
 // it when it shrinks, m(i) = floor((2 i dminor + bias) / (2 dmajor)) with
-// bias = dmajor - 1 or dmajor. The closed form lets the walk start at the first step inside the visible box and stop
-// after the last, so a line to 2^30 costs only what can be seen; it is
-// evaluated in 128 bits, so no 32-bit coordinate pair can overflow it.
+// bias = dmajor - 1 or dmajor. The closed form lets the walk start at the
+// first step inside the visible box and stop after the last, so a line to
+// 2^30 costs only what can be seen; it is evaluated in 128 bits, so no
+// 32-bit coordinate pair can overflow it.
 #pragma once
 
 #include "platform/gdi/SpanMath.h"

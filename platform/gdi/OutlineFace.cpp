@@ -5,11 +5,23 @@
 // ascent and descent (the cell the platform's fonts use), each rounded to
 // whole pixels; a positive logical height is the cell itself, so its em
 // size is chosen to make ascent + descent that height. Advances are whole
-// pixels (hinted), so a run measures exactly as it draws. A font file is
-// opened once and shared by all its realisations, each with a size object
-// of its own made active before every load: what the hinter learns of the
-// face as a whole is worked out once, not at each new size.
+// pixels (light hinting), so a run measures exactly as it draws. A font file
+// is opened once and shared by all its realisations, each with a size
+// object of its own made active before every load: what the hinter learns
+// of the face as a whole is worked out once, not at each new size.
+//
+// Light hinting fits the outlines vertically only, so an upright stem can
+// fall across two columns in two greys (the left stem of an "O" at 11
+// pixels). At UI sizes the image is therefore hinted across as well (the
+// auto-hinter's full mode puts every stem on whole columns) wherever that
+// image keeps to the columns the glyph may ink: those of its advance and
+// those its light image inks. Full hinting widens some glyphs by a column;
+// those keep their light shape instead, moved by less than half a pixel to
+// where their stems lie best on the grid (GlyphPhase). Advances are always
+// the light ones, so nothing measures or lines up differently.
 #include "platform/gdi/OutlineFace.h"
+
+#include "platform/gdi/GlyphPhase.h"
 
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
@@ -32,6 +44,10 @@ FT_Library FreeTypeLibrary() {
 
 namespace {
 
+// Above this cell height a stem's half-pixel blur no longer shows, and the
+// oversampled image would only cost memory.
+constexpr int kMaxFittedHeight = 64;
+
 // The open font files; null when a file cannot be opened.
 std::shared_ptr<FT_FaceRec_> OpenFile(const FaceFile& file) {
   static std::map<std::pair<std::string, int>, std::shared_ptr<FT_FaceRec_>> open;
@@ -43,6 +59,32 @@ std::shared_ptr<FT_FaceRec_> OpenFile(const FaceFile& file) {
   std::shared_ptr<FT_FaceRec_> shared(face, [](FT_Face f) { FT_Done_Face(f); });
   open.emplace(key, shared);
   return shared;
+}
+
+// A rendered bitmap as a glyph image; `top` is the image's offset below the
+// baseline (negative: above).
+GlyphImage ImageOf(const FT_Bitmap& bm, int left, int top) {
+  GlyphImage img;
+  img.left = left;
+  img.top = top;
+  img.width = static_cast<int>(bm.width);
+  img.height = static_cast<int>(bm.rows);
+  img.coverage.assign(static_cast<std::size_t>(img.width) * img.height, 0);
+  bool solid = true;
+  for (int y = 0; y < img.height; ++y) {
+    const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+    std::uint8_t* dst = img.coverage.data() + static_cast<std::size_t>(y) * img.width;
+    for (int x = 0; x < img.width; ++x) {
+      if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+      } else {
+        dst[x] = src[x];
+        solid = solid && (src[x] == 0 || src[x] == 255);
+      }
+    }
+  }
+  img.solid = solid;
+  return img;
 }
 
 }  // namespace
@@ -63,7 +105,8 @@ OutlineFace::OutlineFace(std::shared_ptr<FT_FaceRec_> file, int angle, bool mono
       face_(file_.get()),
       embolden_(embolden),
       oblique_(oblique),
-      loadFlags_(FT_LOAD_NO_BITMAP | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT)) {
+      loadFlags_(FT_LOAD_NO_BITMAP | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT)),
+      crispFlags_(FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL | FT_LOAD_FORCE_AUTOHINT) {
   if (FT_New_Size(face_, &size_) != 0) size_ = nullptr;
 }
 
@@ -126,12 +169,12 @@ FT_UInt OutlineFace::GlyphIndex(char32_t cp) const {
   return FT_Get_Char_Index(face_, cp);
 }
 
-bool OutlineFace::LoadHinted(char32_t cp) {
-  return FT_Activate_Size(size_) == 0 && FT_Load_Glyph(face_, GlyphIndex(cp), loadFlags_) == 0;
+bool OutlineFace::LoadHinted(char32_t cp, int flags) {
+  return FT_Activate_Size(size_) == 0 && FT_Load_Glyph(face_, GlyphIndex(cp), flags) == 0;
 }
 
-bool OutlineFace::Load(char32_t cp) {
-  if (!LoadHinted(cp)) return false;
+bool OutlineFace::Load(char32_t cp, int flags) {
+  if (!LoadHinted(cp, flags)) return false;
   FT_GlyphSlot slot = face_->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
   if (oblique_) {
@@ -149,37 +192,38 @@ bool OutlineFace::Load(char32_t cp) {
 }
 
 int OutlineFace::MeasureAdvance(char32_t cp) {
-  if (!LoadHinted(cp)) return 0;
+  if (!LoadHinted(cp, loadFlags_)) return 0;
   return static_cast<int>((face_->glyph->advance.x + 32) >> 6) + emboldenStrength_ / 64;
 }
 
 GlyphImage OutlineFace::Render(char32_t cp) {
-  GlyphImage img;
-  if (cp < 0x20 || cp == 0x7F) return img;  // controls have an advance but no ink
-  if (!Load(cp)) return img;
-  FT_GlyphSlot slot = face_->glyph;
-  if (FT_Render_Glyph(slot, Mono() ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return img;
-  const FT_Bitmap& bm = slot->bitmap;
-  img.left = slot->bitmap_left;
-  img.top = -slot->bitmap_top;
-  img.width = static_cast<int>(bm.width);
-  img.height = static_cast<int>(bm.rows);
-  img.coverage.assign(static_cast<std::size_t>(img.width) * img.height, 0);
-  bool solid = true;
-  for (int y = 0; y < img.height; ++y) {
-    const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-    std::uint8_t* dst = img.coverage.data() + static_cast<std::size_t>(y) * img.width;
-    for (int x = 0; x < img.width; ++x) {
-      if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-        dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-      } else {
-        dst[x] = src[x];
-        solid = solid && (src[x] == 0 || src[x] == 255);
-      }
-    }
+  if (cp < 0x20 || cp == 0x7F) return {};  // controls have an advance but no ink
+  if (Mono() || Angle() != 0 || metrics_.height > kMaxFittedHeight) {
+    if (!Load(cp, loadFlags_)) return {};
+    if (FT_Render_Glyph(face_->glyph, Mono() ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return {};
+    return ImageOf(face_->glyph->bitmap, face_->glyph->bitmap_left, -face_->glyph->bitmap_top);
   }
-  img.solid = solid;
-  return img;
+  const int advance = Advance(cp);  // (measuring loads a glyph too, so first)
+  // The light image, oversampled across: the columns the glyph may ink, and
+  // the image to move onto whole pixels when the crisp one does not fit.
+  if (!Load(cp, loadFlags_)) return {};
+  FT_GlyphSlot slot = face_->glyph;
+  FT_Matrix widen{kPhaseSteps * 0x10000, 0, 0, 0x10000};
+  FT_Outline_Transform(&slot->outline, &widen);
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+  const FT_Bitmap& bm = slot->bitmap;
+  std::vector<std::uint8_t> steps(static_cast<std::size_t>(bm.width) * bm.rows);
+  for (unsigned y = 0; y < bm.rows; ++y) {
+    std::copy_n(bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch, bm.width, steps.data() + std::size_t{y} * bm.width);
+  }
+  const WideCoverage wide{slot->bitmap_left, -slot->bitmap_top, static_cast<int>(bm.width), static_cast<int>(bm.rows),
+                          static_cast<int>(bm.width), steps.data()};
+  const ColumnRange allowed = AllowedColumns(wide, advance);
+  if (Load(cp, crispFlags_) && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+    GlyphImage crisp = ImageOf(face_->glyph->bitmap, face_->glyph->bitmap_left, -face_->glyph->bitmap_top);
+    if (InkWithin(crisp, allowed)) return crisp;
+  }
+  return OnWholePixels(wide, allowed);
 }
 
 }  // namespace win::text

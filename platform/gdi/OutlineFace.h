@@ -35,8 +35,8 @@ class OutlineFace : public FontFace {
   OutlineFace(std::shared_ptr<FT_FaceRec_> file, int angle, bool mono, bool embolden, bool oblique);
   void ComputeMetrics(LONG lfHeight, const FaceFile& file);
   FT_UInt GlyphIndex(char32_t cp) const;
-  bool LoadHinted(char32_t cp);  // at this face's size
-  bool Load(char32_t cp);        // hinted outline in the slot, modified for synthesis
+  bool LoadHinted(char32_t cp, int flags);  // at this face's size
+  bool Load(char32_t cp, int flags);        // hinted outline in the slot, modified for synthesis
 
   std::shared_ptr<FT_FaceRec_> file_;  // shared by every size of the file
   FT_Face face_;
@@ -44,7 +44,8 @@ class OutlineFace : public FontFace {
   bool embolden_;
   bool oblique_;
   int emboldenStrength_ = 0;  // 26.6
-  int loadFlags_;
+  int loadFlags_;   // light hinting: advances, metrics, most images
+  int crispFlags_;  // hinted across too: the images of small captions
 };
 
 }  // namespace win::text

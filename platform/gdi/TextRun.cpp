@@ -1,23 +1,26 @@
 // The glyph-run drawer.
 //
-// Implementation notes: coverage is blended in linear light. Each channel
-// is decoded from sRGB, mixed by coverage and encoded again, so that a half
-// covered pixel emits half the light whichever way round the colours are:
-// dark text on a light face and light text on a dark one come out with the
-// same stem weight. Coverage is first lifted by a mild exponent (0.75),
-// which keeps small hinted captions from looking washed out; it applies to
-// both polarities alike. Full coverage writes the text colour itself.
+// Implementation notes: coverage is blended in the surface's own
+// gamma-encoded values (BlendText), the way desktop text renderers
+// composite their glyphs: a pixel a quarter covered by black text over
+// white keeps three quarters of the white's value. Blending in linear light
+// instead makes small captions look about a quarter lighter than the same
+// glyphs anywhere else on the desktop. Full coverage writes the text colour
+// itself.
 //
 // Positions: the run's start point is the top-left of its cell; the
 // baseline origin lies `ascent` below it (along the turned "down" vector);
 // each glyph sits at the origin plus the advances so far along the run
 // direction, rounded to whole pixels (exact for quarter turns).
+//
+// Lines: the font's underline and strike-out sit where its metrics put
+// them. An access-key line leaves the baseline row (the first below the
+// letters' bodies) free, so it never touches a letter's bottom, and stays
+// inside the cell.
 #include "platform/gdi/TextRun.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
 
 #include "platform/Rect.h"
 #include "platform/gdi/PolygonRaster.h"
@@ -25,79 +28,6 @@
 namespace win::text {
 
 namespace {
-
-struct BlendTables {
-  std::array<std::uint16_t, 256> toLinear{};    // 0..4095
-  std::array<std::uint8_t, 4096> fromLinear{};
-  std::array<std::uint8_t, 256> lift{};
-  BlendTables() {
-    for (int i = 0; i < 256; ++i) {
-      const double v = i / 255.0;
-      const double l = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-      toLinear[i] = static_cast<std::uint16_t>(std::lround(l * 4095.0));
-      lift[i] = static_cast<std::uint8_t>(std::lround(std::pow(v, 0.75) * 255.0));
-    }
-    for (int i = 0; i < 4096; ++i) {
-      const double l = i / 4095.0;
-      const double v = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
-      fromLinear[i] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-    }
-  }
-};
-
-const BlendTables& Tables() {
-  static const BlendTables tables;
-  return tables;
-}
-
-// Blends one text colour: its linear channels are decoded once, and the
-// result for each coverage over the last background seen is remembered
-// (captions are mostly drawn over one plain colour).
-class TextMixer {
- public:
-  explicit TextMixer(Pixel text) : t_(Tables()), text_(text) {
-    r_ = t_.toLinear[PixelRed(text)], g_ = t_.toLinear[PixelGreen(text)], b_ = t_.toLinear[PixelBlue(text)];
-    for (Memo& m : memo_) m.under = kNone;
-  }
-  Pixel operator()(Pixel under, int coverage) {
-    if (coverage >= 255) return text_;
-    Memo& m = memo_[coverage];
-    if (m.under == under) return m.out;
-    const int a = t_.lift[coverage];
-    auto mix = [&](int s, int d) { return t_.fromLinear[(s * a + t_.toLinear[d] * (255 - a) + 127) / 255]; };
-    m.under = under;
-    m.out = MakePixel(mix(r_, PixelRed(under)), mix(g_, PixelGreen(under)), mix(b_, PixelBlue(under)));
-    return m.out;
-  }
-
- private:
-  static constexpr Pixel kNone = 0xFFFFFFFF;  // no surface pixel has the top byte set
-  struct Memo {
-    Pixel under;
-    Pixel out;
-  };
-  const BlendTables& t_;
-  Pixel text_;
-  int r_, g_, b_;
-  std::array<Memo, 256> memo_;
-};
-
-// Mixers outlive a draw, so a caption repainted over the same face finds
-// every blend already worked out. A few colours are kept (text, disabled
-// highlight and shadow, hot colour).
-TextMixer& MixerFor(Pixel colour) {
-  thread_local std::array<std::optional<TextMixer>, 4> mixers;
-  thread_local std::array<Pixel, 4> colours{};
-  thread_local std::size_t next = 0;
-  for (std::size_t i = 0; i < mixers.size(); ++i) {
-    if (mixers[i] && colours[i] == colour) return *mixers[i];
-  }
-  const std::size_t slot = next;
-  next = (next + 1) % mixers.size();
-  mixers[slot].emplace(colour);
-  colours[slot] = colour;
-  return *mixers[slot];
-}
 
 struct Bounds {
   long left, top, right, bottom;  // logical, exclusive
@@ -127,18 +57,15 @@ class Painter {
     target_.SetRop2(R2_COPYPEN);  // text output is not mixed with the pen's mode
   }
 
-
   void Image(const GlyphImage& img, long ox, long oy, Pixel p) {
-    if (!mixer_ || mixerColour_ != p) mixer_ = &MixerFor(p), mixerColour_ = p;
     const long x0 = ox + img.left, y0 = oy + img.top;
     const long from = std::max(x0, bounds_.left), to = std::min(x0 + img.width, bounds_.right);
     const long top = std::max(y0, bounds_.top), bottom = std::min(y0 + img.height, bounds_.bottom);
     if (from >= to || top >= bottom) return;
-    TextMixer& mix = *mixer_;
     for (long y = top; y < bottom; ++y) {
       const std::uint8_t* row = img.coverage.data() + static_cast<std::size_t>(y - y0) * img.width + (from - x0);
       target_.CoverageRun(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to - from), row,
-                          [&mix](Pixel under, int c) { return mix(under, c); });
+                          [p](Pixel under, int c) { return BlendText(p, under, c); });
     }
   }
 
@@ -175,16 +102,9 @@ class Painter {
  private:
   RasterTarget& target_;
   Bounds bounds_;
-  TextMixer* mixer_ = nullptr;
-  Pixel mixerColour_ = 0;
 };
 
 }  // namespace
-
-Pixel BlendText(Pixel text, Pixel under, int coverage) {
-  if (coverage <= 0) return under;
-  return TextMixer(text)(under, std::min(coverage, 255));
-}
 
 RunStyle StyleOf(const DeviceContext& dc, const LOGFONTA& font) {
   RunStyle style;
@@ -236,6 +156,7 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
     }
   }
   if (style.marked && !style.marked->empty()) {
+    const int markTop = std::min(std::max(m.underlineOffset, 1), std::max(0, m.descent - m.underlineThickness));
     double u = 0;
     std::size_t next = 0;
     std::vector<std::size_t> marks = *style.marked;
@@ -243,7 +164,7 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
     for (std::size_t i = 0; i < text.size() && next < marks.size(); ++i) {
       const int adv = face.Advance(text[i]);
       if (marks[next] == i) {
-        painter.TurnedRect(face, ox, oy, u, m.underlineOffset, u + adv, m.underlineOffset + m.underlineThickness, ink);
+        painter.TurnedRect(face, ox, oy, u, markTop, u + adv, markTop + m.underlineThickness, ink);
         ++next;
       }
       u += adv;

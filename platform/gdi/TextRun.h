@@ -35,7 +35,20 @@ long long RunWidth(FontFace& face, std::u32string_view text);
 // by the face's angle.
 void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int x, int y, const RunStyle& style);
 
-// Mixes text into a pixel by coverage (see TextRun.cpp for the rule).
-Pixel BlendText(Pixel text, Pixel under, int coverage);
+// Mixes text into a pixel by its glyph coverage (0..255): each channel
+// moves from the pixel's value towards the text's by coverage / 255, in the
+// surface's own gamma-encoded values, rounded to nearest. Every glyph pixel
+// any text call writes comes from here.
+constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
+  if (coverage <= 0) return under;
+  if (coverage >= 255) return text;
+  const int rest = 255 - coverage;
+  auto mix = [coverage, rest](int t, int u) {
+    const int v = t * coverage + u * rest + 128;
+    return (v + (v >> 8)) >> 8;  // v / 255, rounded
+  };
+  return MakePixel(mix(PixelRed(text), PixelRed(under)), mix(PixelGreen(text), PixelGreen(under)),
+                   mix(PixelBlue(text), PixelBlue(under)));
+}
 
 }  // namespace win::text

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "platform/gdi/FontFace.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
+#include "platform/gdi/TextRun.h"
 #include "tests/platform/gdi/TextFixture.h"
 #include "tests/support/PixelGrid.h"
 
@@ -189,6 +191,103 @@ TEST(TextOut, NulDrawsNothingButAdvances) {
   GetTextExtentPoint32A(g.dc(), "\0", 1, &nul);
   EXPECT_GE(FindInk(g, kWhite).left, 2 + nul.cx - 1);
 }
+
+struct BlendCase {
+  Pixel text, under;
+  int coverage;
+  Pixel expected;
+};
+
+// Coverage mixes the stored values themselves, as desktop text renderers
+// composite glyphs (not in linear light, which draws small text lighter).
+TEST(TextOut, BlendMixesStoredValuesByCoverage) {
+  const BlendCase cases[] = {
+      {0x000000, 0xFFFFFF, 0, 0xFFFFFF},    // no coverage keeps the pixel
+      {0x000000, 0xFFFFFF, 255, 0x000000},  // full coverage is the text colour
+      {0x000000, 0xFFFFFF, 64, 0xBFBFBF},   // a quarter covered keeps three quarters of the white
+      {0x000000, 0xFFFFFF, 128, 0x7F7F7F},  // half, rounded to nearest
+      {0xFFFFFF, 0x000000, 128, 0x808080},  // light on dark is the mirror image
+      {0x0000FF, 0xFFFFFF, 128, 0x7F7FFF},  // each channel on its own
+      {0xFF0000, 0x00FF00, 51, 0x33CC00},
+      {0x123456, 0x123456, 77, 0x123456},   // text over its own colour changes nothing
+      {0x000000, 0xFFFFFF, 300, 0x000000},  // out-of-range coverage is clamped
+      {0x000000, 0xFFFFFF, -5, 0xFFFFFF},
+  };
+  for (const BlendCase& c : cases) {
+    EXPECT_EQ(text::BlendText(c.text, c.under, c.coverage), c.expected) << std::hex << c.text << " over " << c.under
+                                                                       << std::dec << " at " << c.coverage;
+  }
+}
+
+// Each pixel of a drawn glyph is its coverage blended in, black over white
+// and white over black alike.
+TEST(TextOut, GlyphPixelsAreTheirCoverageBlended) {
+  for (const bool dark : {false, true}) {
+    PixelGrid g(24, 24);
+    PrepareForText(g, dark ? RGB(0, 0, 0) : kWhite);
+    SetTextColor(g.dc(), dark ? kWhite : RGB(0, 0, 0));
+    ScopedFont f(g.dc(), -11, "MS Sans Serif");
+    ASSERT_TRUE(TextOutA(g.dc(), 4, 3, "O", 1));
+    auto face = text::FaceOfSelected(f.handle());
+    const text::GlyphImage& img = face->Image(U'O');
+    ASSERT_GT(img.width, 0);
+    int differing = 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const int c = img.coverage[static_cast<std::size_t>(y) * img.width + x];
+        const int value = GetRValue(g.At(4 + img.left + x, 3 + face->Metrics().ascent + img.top + y));
+        differing += value != (dark ? c : 255 - c);
+      }
+    }
+    EXPECT_EQ(differing, 0) << (dark ? "white on black" : "black on white");
+  }
+}
+
+struct StemCase {
+  const char* face;
+  int height;
+  int weight;
+  char glyph;
+};
+
+class Stems : public ::testing::TestWithParam<StemCase> {};
+
+// In the middle rows of a glyph drawn black on white, its outermost stems
+// each have a pixel at least 200/255 covered: a stem about a pixel wide
+// lies in one dark column, not across two grey ones.
+TEST_P(Stems, UprightStemsFallOnWholeColumns) {
+  const StemCase& c = GetParam();
+  PixelGrid g(32, 32);
+  PrepareForText(g);
+  ScopedFont f(g.dc(), c.height, c.face, c.weight);
+  ASSERT_TRUE(TextOutA(g.dc(), 4, 4, &c.glyph, 1));
+  const InkBox ink = FindInk(g, kWhite);
+  ASSERT_GT(ink.count, 0);
+  auto coverage = [&](int x, int y) { return 255 - GetRValue(g.At(x, y)); };
+  for (int y = ink.top + ink.Height() * 3 / 8; y < ink.bottom - ink.Height() * 3 / 8; ++y) {
+    // The darkest pixel of the first and of the last run of ink in the row.
+    int left = 0, right = 0, x = ink.left;
+    while (x < ink.right && coverage(x, y) == 0) ++x;
+    for (; x < ink.right && coverage(x, y) > 0; ++x) left = std::max(left, coverage(x, y));
+    x = ink.right - 1;
+    while (x >= ink.left && coverage(x, y) == 0) --x;
+    for (; x >= ink.left && coverage(x, y) > 0; --x) right = std::max(right, coverage(x, y));
+    EXPECT_GE(left, 200) << "left stem, row " << y;
+    EXPECT_GE(right, 200) << "right stem, row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiSizes, Stems,
+    ::testing::Values(StemCase{"MS Sans Serif", -11, FW_NORMAL, 'O'},  // light hinting left its left stem in two greys
+                      StemCase{"MS Sans Serif", -11, FW_NORMAL, 'n'},  // and the right one of "n"
+                      StemCase{"MS Sans Serif", -11, FW_NORMAL, 'H'},
+                      StemCase{"Tahoma", -11, FW_BOLD, 'O'},
+                      StemCase{"Arial", -13, FW_NORMAL, 'u'}),
+    [](const auto& info) {
+      return std::string(1, info.param.glyph) + std::to_string(-info.param.height) + "px" +
+             (info.param.weight == FW_BOLD ? "Bold" : "");
+    });
 
 }  // namespace
 }  // namespace win

@@ -3,6 +3,7 @@
 // loop's hook), the owner's notifications, and what an open menu looks like.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -644,6 +645,38 @@ int CountNot(HWND popup, const RECT& r, COLORREF background) {
   return Width(r) * Height(r) - CountColour(popup, r, background);
 }
 
+// Pixels within a few steps of a colour in every channel: the stems of
+// antialiased text, which a stem not quite a pixel wide leaves short of the
+// text colour itself.
+int CountNear(HWND popup, const RECT& r, COLORREF colour) {
+  auto surface = WindowSurface(popup);
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = ToColorRef(surface->Row(y)[x]);
+      n += std::abs(GetRValue(c) - GetRValue(colour)) <= 24 && std::abs(GetGValue(c) - GetGValue(colour)) <= 24 &&
+           std::abs(GetBValue(c) - GetBValue(colour)) <= 24;
+    }
+  }
+  return n;
+}
+
+// How much ink a rectangle holds: each pixel's distance from the background
+// (a mean over the channels), summed, so that a crisply drawn bold stem
+// counts for its weight however few grey pixels fringe it.
+int InkIn(HWND popup, const RECT& r, COLORREF background) {
+  auto surface = WindowSurface(popup);
+  int ink = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = ToColorRef(surface->Row(y)[x]);
+      ink += (std::abs(GetRValue(c) - GetRValue(background)) + std::abs(GetGValue(c) - GetGValue(background)) +
+              std::abs(GetBValue(c) - GetBValue(background))) / 3;
+    }
+  }
+  return ink;
+}
+
 TEST_F(MenuTracking, LooksShowStateCheckDefaultAndHighlight) {
   const HMENU menu = Build({{"Item", 1}, {"Item", 2, MF_CHECKED}, {"Item", 3}, {"Item", 4, MF_GRAYED}, {"&Item", 5}});
   SetMenuDefaultItem(menu, 3, FALSE);
@@ -654,19 +687,19 @@ TEST_F(MenuTracking, LooksShowStateCheckDefaultAndHighlight) {
     // The highlight fills the first row; its caption is in the highlight text colour.
     const RECT hot = layout.Rows()[0];
     EXPECT_GT(CountColour(p, hot, GetSysColor(COLOR_HIGHLIGHT)), Width(hot) * Height(hot) / 2);
-    EXPECT_GT(CountColour(p, hot, GetSysColor(COLOR_HIGHLIGHTTEXT)), 0);
+    EXPECT_GT(CountNear(p, hot, GetSysColor(COLOR_HIGHLIGHTTEXT)), 0);
     // A check mark only in the checked row's gutter.
     EXPECT_EQ(CountNot(p, layout.GutterBox(2), menuColour), 0);
     EXPECT_GT(CountColour(p, layout.GutterBox(1), GetSysColor(COLOR_MENUTEXT)), 5);
     // The default entry is bold: more ink than the same caption in normal weight.
-    const int normal = CountNot(p, layout.CaptionBox(1), menuColour);
-    const int bold = CountNot(p, layout.CaptionBox(2), menuColour);
+    const int normal = InkIn(p, layout.CaptionBox(1), menuColour);
+    const int bold = InkIn(p, layout.CaptionBox(2), menuColour);
     EXPECT_GT(bold, normal + normal / 5);
     // Grayed text has no text-coloured pixel and some gray ones.
     EXPECT_EQ(CountColour(p, layout.CaptionBox(3), GetSysColor(COLOR_MENUTEXT)), 0);
     EXPECT_GT(CountColour(p, layout.CaptionBox(3), GetSysColor(COLOR_GRAYTEXT)), 0);
     // The access key is underlined: one more full-ink run below the caption of "&Item".
-    EXPECT_GT(CountNot(p, layout.CaptionBox(4), menuColour), normal);
+    EXPECT_GT(InkIn(p, layout.CaptionBox(4), menuColour), normal);
     KeyDown(VK_ESCAPE);
   });
   EXPECT_EQ(Track(menu), 0);

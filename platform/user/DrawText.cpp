@@ -8,7 +8,8 @@
 // in stored order and drawn in display order (right-to-left runs turned);
 // alignment does not change with the reading order. Drawing is clipped to
 // the rectangle unless DT_NOCLIP. Measuring sets Right to Left plus the
-// widest line and Bottom to Top plus the text's height (margins included).
+// widest line and Bottom to Top plus the text's height (margins included);
+// an empty text measures no lines, or one in one-line mode.
 #include "platform/user/DrawText.h"
 
 #include <algorithm>
@@ -73,19 +74,21 @@ const text::LaidLine& Displayed(const text::LaidLine& line, bool rtlReading, boo
   return scratch;
 }
 
-// `units` is the length of the caller's text in its own characters (bytes
-// or UTF-16 units), which DrawTextEx reports as drawn.
-int Draw(HDC h, const std::u32string& text, std::size_t units, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
-  if (!dc || !rect) return 0;
-  if (params && params->cbSize != sizeof(DRAWTEXTPARAMS)) return 0;
+// Draws or measures the decoded text. `modified` receives the line as
+// shown when DT_MODIFYSTRING asks for it and an ellipsis shortened the text
+// (which is then one line); it is left empty otherwise.
+int Draw(DeviceContext& dc, const std::u32string& text, std::size_t units, RECT* rect, UINT format,
+         DRAWTEXTPARAMS* params, std::u32string* modified) {
   LOGFONTA lf;
-  auto face = text::FaceOfSelected(dc->state.font, &lf);
+  auto face = text::FaceOfSelected(dc.state.font, &lf);
   const text::FaceMetrics& m = face->Metrics();
 
-  // With DT_TABSTOP the second byte is the tab length, not format bits.
-  const int tabStop = (format & DT_TABSTOP) ? static_cast<int>((format >> 8) & 0xFF) : 0;
-  if (format & DT_TABSTOP) format &= ~0xFF00u;
+  // With DT_TABSTOP the second byte is the tab length, not format bits;
+  // DrawTextEx with a parameter record takes the length from the record and
+  // keeps those bits as formats.
+  const bool tabInFormat = (format & DT_TABSTOP) && !params;
+  const int tabStop = tabInFormat ? static_cast<int>((format >> 8) & 0xFF) : 0;
+  if (tabInFormat) format &= ~0xFF00u;
   RECT box = *rect;
   if (params) {
     box.left = Clamp32(static_cast<long long>(box.left) + params->iLeftMargin);
@@ -98,8 +101,7 @@ int Draw(HDC h, const std::u32string& text, std::size_t units, RECT* rect, UINT 
   if (params && params->iTabLength > 0) request.tabChars = params->iTabLength;
   if (request.tabChars <= 0) request.tabChars = 8;
 
-  const std::vector<text::LaidLine> lines = text.empty() ? std::vector<text::LaidLine>{}
-                                                         : text::LayOutText(*face, text, request);
+  const std::vector<text::LaidLine> lines = text::LayOutText(*face, text, request);
   if (params) params->uiLengthDrawn = static_cast<UINT>(units);
   const long long lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
   const long long height = lineHeight * static_cast<long long>(lines.size());
@@ -109,7 +111,12 @@ int Draw(HDC h, const std::u32string& text, std::size_t units, RECT* rect, UINT 
   if (format & DT_CALCRECT) {
     rect->right = Clamp32(static_cast<long long>(box.left) + widest + (params ? params->iRightMargin : 0));
     rect->bottom = Clamp32(static_cast<long long>(rect->top) + height);
-    return Clamp32(height);
+    // Measured for the bottom, the platform reports 1, not the height.
+    return (format & DT_BOTTOM) ? 1 : Clamp32(height);
+  }
+  if ((format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && lines.size() == 1 &&
+      lines[0].shortened) {
+    *modified = text::SourceOf(lines[0], (format & DT_NOPREFIX) == 0);
   }
 
   long long top = box.top;
@@ -120,8 +127,8 @@ int Draw(HDC h, const std::u32string& text, std::size_t units, RECT* rect, UINT 
     top = box.bottom - height;
   }
 
-  RasterTarget target(*dc);
-  text::RunStyle style = text::StyleOf(*dc, lf);
+  RasterTarget target(dc);
+  text::RunStyle style = text::StyleOf(dc, lf);
   style.marksOnly = (format & DT_PREFIXONLY) != 0;
   if (!(format & DT_NOCLIP)) style.clip = rect;
   const bool hideMarks = (format & DT_HIDEPREFIX) != 0;
@@ -144,8 +151,6 @@ int Draw(HDC h, const std::u32string& text, std::size_t units, RECT* rect, UINT 
   return Clamp32(result);
 }
 
-bool BadText(const void* text, int count) { return count < -1 || (!text && count != 0); }
-
 template <class Char>
 std::size_t Units(const Char* text, int count) {
   if (count >= 0) return static_cast<std::size_t>(count);
@@ -154,24 +159,59 @@ std::size_t Units(const Char* text, int count) {
   return n;
 }
 
+std::u32string Decode(const char* text, int count) { return text::FromCp1252(text, count); }
+std::u32string Decode(const WCHAR* text, int count) { return text::FromUtf16(text, count); }
+std::string Encode(const std::u32string& text, const char*) { return text::ToCp1252(text); }
+std::u16string Encode(const std::u32string& text, const WCHAR*) { return text::ToUtf16(text); }
+
+// The shown text written over the caller's: the platform lets it grow by up
+// to four characters past the text (a NUL-terminated text keeps its NUL's
+// place too), and ends it with a NUL where that still fits.
+template <class Char>
+void WriteBack(Char* to, std::size_t units, bool terminated, const std::u32string& shown) {
+  const auto encoded = Encode(shown, to);
+  const std::size_t room = units + 4 + (terminated ? 1 : 0);
+  const std::size_t n = std::min(encoded.size(), room);
+  std::copy_n(encoded.data(), n, to);
+  if (n < room) to[n] = 0;
+}
+
+template <class Char>
+int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
+  // The context comes first: on a bad one nothing else is read, the text
+  // included.
+  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  if (!dc || !rect || count < -1 || (!text && count != 0)) return 0;
+  if (params && params->cbSize != sizeof(DRAWTEXTPARAMS)) return 0;
+  // No characters at all: nothing is drawn or measured, and the rectangle
+  // stays as it was. (An empty NUL-terminated text is still laid out: in
+  // one-line mode it measures one line.)
+  if (count == 0) return 0;
+  const std::size_t units = Units(text, count);
+  std::u32string modified;
+  const int result = Draw(*dc, Decode(text, count), units, rect, format, params, &modified);
+  if (!modified.empty()) WriteBack(text, units, count == -1, modified);
+  return result;
+}
+
 }  // namespace
 
+// DT_MODIFYSTRING writes into the text, as on the platform; a caller asking
+// for it passes a buffer of its own, whatever constness the signatures show.
 int DrawTextA(HDC dc, const char* text, int count, RECT* rect, UINT format) {
-  return DrawTextExA(dc, text, count, rect, format, nullptr);
+  return DrawChars(dc, const_cast<char*>(text), count, rect, format, nullptr);
 }
 
 int DrawTextW(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format) {
-  return DrawTextExW(dc, text, count, rect, format, nullptr);
+  return DrawChars(dc, const_cast<WCHAR*>(text), count, rect, format, nullptr);
 }
 
 int DrawTextExA(HDC dc, const char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
-  if (BadText(text, count)) return 0;
-  return Draw(dc, text::FromCp1252(text, count), Units(text, count), rect, format, params);
+  return DrawChars(dc, const_cast<char*>(text), count, rect, format, params);
 }
 
 int DrawTextExW(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
-  if (BadText(text, count)) return 0;
-  return Draw(dc, text::FromUtf16(text, count), Units(text, count), rect, format, params);
+  return DrawChars(dc, const_cast<WCHAR*>(text), count, rect, format, params);
 }
 
 }  // namespace win

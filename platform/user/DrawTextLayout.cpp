@@ -4,7 +4,8 @@
 // one-line format); a line break at the very end adds no empty line. Word
 // wrapping breaks after the last space that fits and drops the spaces at the
 // break; a word longer than the line is broken at the character that does
-// not fit (or, with an ellipsis format, kept whole and shortened). A tab
+// not fit (or, with an ellipsis format or when measuring, kept whole; with
+// DT_EDITCONTROL it is broken all the same). A tab
 // reaches the next stop from the start of its own line. An ellipsis is
 // three full stops.
 #include "platform/user/DrawTextLayout.h"
@@ -193,14 +194,16 @@ std::vector<LaidLine> LayOutText(FontFace& face, std::u32string_view text, const
   const bool wrap = !single && (req.format & DT_WORDBREAK) != 0;
   const bool measuring = (req.format & DT_CALCRECT) != 0;
   const UINT ellipses = req.format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS);
+  const bool keepLongWords = (measuring || ellipses != 0) && (req.format & DT_EDITCONTROL) == 0;
   std::vector<LaidLine> lines;
+  if (single && text.empty()) lines.emplace_back();
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t end = single ? text.size() : text.find_first_of(U"\r\n", i);
     if (end == std::u32string_view::npos) end = text.size();
     const LaidLine para = Prepare(face, text.substr(i, end - i), req);
     if (wrap) {
-      Wrap(para, req.width, measuring || ellipses != 0, TabWidth(face, req), lines);
+      Wrap(para, req.width, keepLongWords, TabWidth(face, req), lines);
     } else {
       lines.push_back(para);
     }
@@ -212,10 +215,26 @@ std::vector<LaidLine> LayOutText(FontFace& face, std::u32string_view text, const
   }
   if (!measuring && ellipses != 0) {
     for (LaidLine& line : lines) {
-      if (line.width > req.width) line = Shorten(face, line, req.width, ellipses);
+      if (line.width > req.width) {
+        line = Shorten(face, line, req.width, ellipses);
+        line.shortened = true;
+      }
     }
   }
   return lines;
+}
+
+std::u32string SourceOf(const LaidLine& line, bool prefixes) {
+  std::u32string out;
+  out.reserve(line.text.size() + line.marks.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < line.text.size(); ++i) {
+    const bool marked = prefixes && next < line.marks.size() && line.marks[next] == i;
+    if (marked) ++next;
+    if (marked || (prefixes && line.text[i] == U'&')) out.push_back(U'&');
+    out.push_back(line.text[i]);
+  }
+  return out;
 }
 
 }  // namespace win::text

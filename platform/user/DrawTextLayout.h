@@ -17,6 +17,7 @@ struct LaidLine {
   std::vector<int> advances;         // one per character (a tab's reaches its stop)
   std::vector<std::size_t> marks;    // characters underlined as access keys
   long long width = 0;
+  bool shortened = false;            // an ellipsis replaced part of it
 };
 
 struct LayoutRequest {
@@ -25,9 +26,16 @@ struct LayoutRequest {
   int tabChars = 8;     // tab stops, in average character widths
 };
 
-// Lines as DrawText draws them. Measuring (DT_CALCRECT) neither shortens nor
-// breaks a word: a word wider than the rectangle widens the result instead,
-// so that drawing into the measured rectangle lays out the same lines.
+// Lines as DrawText draws them. A one-line format always gives one line,
+// an empty one for an empty text. Measuring (DT_CALCRECT) neither shortens
+// nor breaks a word: a word wider than the rectangle widens the result
+// instead, so that drawing into the measured rectangle lays out the same
+// lines; with DT_EDITCONTROL such a word is broken, measured or drawn, as a
+// multiline edit control breaks it.
 std::vector<LaidLine> LayOutText(FontFace& face, std::u32string_view text, const LayoutRequest& request);
+
+// The line written as DrawText's input again: with prefixes, an "&" before
+// each access key and every "&" doubled, so it lays out as the line shows.
+std::u32string SourceOf(const LaidLine& line, bool prefixes);
 
 }  // namespace win::text

@@ -2,7 +2,10 @@
 // ellipsis kinds, clipping, DrawTextEx's parameters and bad input.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/FontFace.h"
 #include "platform/gdi/Gdi.h"
@@ -95,6 +98,39 @@ TEST_F(DrawTextTest, CalcRectOfOneLineAndOfLineBreaks) {
   EXPECT_EQ(DrawTextA(dc(), "a\nb", -1, &r, DT_CALCRECT | DT_EXTERNALLEADING), 2 * (tm_.tmHeight + tm_.tmExternalLeading));
 }
 
+// Measuring at the edges: empty texts, no characters, the bottom.
+TEST_F(DrawTextTest, MeasuringEdgeCases) {
+  struct Case {
+    const char* what;
+    const char* text;
+    int count;
+    UINT format;
+    RECT in;
+    int result;
+    RECT out;
+  };
+  const int h = tm_.tmHeight, w = Width("text");
+  const Case cases[] = {
+      {"an empty caption still measures one line", "", -1, DT_CALCRECT | DT_SINGLELINE, {0, 0, 0, 0}, h, {0, 0, 0, h}},
+      {"an empty text of lines measures none", "", -1, DT_CALCRECT, {10, 10, 100, 100}, 0, {10, 10, 10, 10}},
+      {"no characters leave the rectangle alone", "text", 0, DT_CALCRECT, {10, 10, 100, 100}, 0, {10, 10, 100, 100}},
+      {"measured for the bottom the result is 1", "text", -1, DT_CALCRECT | DT_BOTTOM | DT_SINGLELINE,
+       {5, 5, 200, 50}, 1, {5, 5, 5 + w, 5 + h}},
+      {"in either line mode", "text", -1, DT_CALCRECT | DT_BOTTOM, {5, 5, 200, 50}, 1, {5, 5, 5 + w, 5 + h}},
+      {"centred, the height as usual", "text", -1, DT_CALCRECT | DT_VCENTER | DT_SINGLELINE, {5, 5, 200, 50}, h,
+       {5, 5, 5 + w, 5 + h}},
+  };
+  for (const Case& c : cases) {
+    RECT r = c.in;
+    EXPECT_EQ(DrawTextA(dc(), c.text, c.count, &r, c.format), c.result) << c.what;
+    EXPECT_EQ(r, c.out) << c.what;
+  }
+  EXPECT_EQ(FindInk(grid_, kWhite).count, 0);
+  // Drawn, an empty caption in one-line mode is one line high too.
+  RECT box{0, 0, 100, 40};
+  EXPECT_EQ(DrawTextW(dc(), u"", -1, &box, DT_SINGLELINE), h);
+}
+
 TEST_F(DrawTextTest, CountMinusOneStopsAtTheNul) {
   RECT r{0, 0, 0, 0};
   DrawTextA(dc(), "ab\0cd", -1, &r, DT_CALCRECT | DT_SINGLELINE);
@@ -116,6 +152,16 @@ TEST_F(DrawTextTest, WordBreaking) {
   DrawTextA(dc(), "Supercalifragilistic", -1, &r, DT_WORDBREAK | DT_CALCRECT);
   EXPECT_EQ(r.right, Width("Supercalifragilistic"));
   EXPECT_EQ(r.bottom, tm_.tmHeight);
+  // As an edit control does, DT_EDITCONTROL breaks it, measured or drawn.
+  for (UINT measure : {0u, DT_CALCRECT}) {
+    EXPECT_EQ(Shown("Supercalifragilistic", DT_WORDBREAK | DT_EDITCONTROL | measure, Width("Super")).substr(0, 6),
+              "Super|");
+  }
+  r = RECT{0, 0, Width("Super"), 0};
+  const int h = DrawTextA(dc(), "Supercalifragilistic", -1, &r, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+  EXPECT_LE(r.right, Width("Super"));
+  EXPECT_GT(h, tm_.tmHeight);
+  EXPECT_EQ(r.bottom, h);
 }
 
 TEST_F(DrawTextTest, EllipsisKinds) {
@@ -140,6 +186,52 @@ TEST_F(DrawTextTest, EllipsisKinds) {
   EXPECT_LE(ink.right, box.right);
 }
 
+// DT_MODIFYSTRING writes a shortened line back as it shows, in the
+// caller's buffer (which has room for four more characters).
+TEST_F(DrawTextTest, ModifyStringWritesTheShortenedTextBack) {
+  const LONG box = Width("Ellipsis...");
+  struct Case {
+    const char* what;
+    const char* text;
+    UINT format;
+    const char* shown;  // the box is as wide as this
+    const char* after;
+  };
+  const Case cases[] = {
+      {"end ellipsis", "Ellipsis truncation", DT_END_ELLIPSIS | DT_MODIFYSTRING, "Ellipsis...", "Ellipsis..."},
+      {"the access key stays marked", "&Ellipsis truncation", DT_END_ELLIPSIS | DT_MODIFYSTRING, "Ellipsis...",
+       "&Ellipsis..."},
+      {"a literal ampersand stays doubled", "E&&llipsis truncation", DT_END_ELLIPSIS | DT_MODIFYSTRING,
+       "E&llipsis...", "E&&llipsis..."},
+      {"a text that fits is kept", "Ellipsis", DT_END_ELLIPSIS | DT_MODIFYSTRING, "Ellipsis...", "Ellipsis"},
+      {"without the flag the text is kept", "Ellipsis truncation", DT_END_ELLIPSIS, "Ellipsis...",
+       "Ellipsis truncation"},
+      {"measuring shortens nothing", "Ellipsis truncation", DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_CALCRECT,
+       "Ellipsis...", "Ellipsis truncation"},
+      {"a word ellipsis does not modify", "Ellipsis truncation", DT_WORD_ELLIPSIS | DT_MODIFYSTRING, "Ellipsis...",
+       "Ellipsis truncation"},
+  };
+  for (const Case& c : cases) {
+    // Exactly the documented room, so that writing past it is caught.
+    std::vector<char> buffer(std::strlen(c.text) + 5, '\x7F');
+    std::memcpy(buffer.data(), c.text, std::strlen(c.text) + 1);
+    RECT r{0, 0, Width(c.shown), 20};
+    EXPECT_EQ(DrawTextA(dc(), buffer.data(), -1, &r, c.format | DT_SINGLELINE), tm_.tmHeight) << c.what;
+    EXPECT_STREQ(buffer.data(), c.after) << c.what;
+  }
+  // The wide call alike; a counted text is ended with a NUL where it fits.
+  std::u16string wide = u"Ellipsis truncation....";
+  RECT r{0, 0, box, 20};
+  DrawTextW(dc(), wide.data(), 19, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
+  EXPECT_EQ(std::u16string(wide.c_str()), u"Ellipsis...");
+  // A path keeps its last part.
+  char path[64] = "C:\\Program Files\\readme.txt";
+  const LONG pathBox = Width("C:\\Pr") + Width("...") + Width("\\readme.txt");
+  r = RECT{0, 0, pathBox, 20};
+  DrawTextA(dc(), path, -1, &r, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
+  EXPECT_STREQ(path, "C:\\Pr...\\readme.txt");
+}
+
 TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
   EXPECT_EQ(Shown("&File", 0, 1000), "File");
   EXPECT_EQ(Lines("&File", 0, 1000)[0].marks, (std::vector<std::size_t>{0}));
@@ -151,7 +243,7 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
   RECT r{10, 10, 190, 40};
   DrawTextA(dc(), "W&x", -1, &r, DT_SINGLELINE);
   const int xLeft = 10 + Width("W"), xRight = xLeft + Width("x");
-  const int row = 10 + tm_.tmAscent + 1;  // under the baseline
+  const int row = 10 + tm_.tmAscent + 1;  // the baseline row stays free
   int under = 0;
   for (int y = 10 + tm_.tmAscent; y < 10 + tm_.tmHeight; ++y) {
     bool full = true;
@@ -159,7 +251,7 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
     if (full) under = y;
   }
   ASSERT_NE(under, 0) << "no underline below x";
-  EXPECT_NEAR(under, row, 1);
+  EXPECT_EQ(under, row);  // below the letters' bottoms, not touching them
   EXPECT_NE(grid_.At(xLeft - 2, under), RGB(0, 0, 0));  // W is not underlined
   EXPECT_NE(grid_.At(xRight, under), RGB(0, 0, 0));
   // DT_HIDEPREFIX keeps the layout and drops the line.
@@ -260,6 +352,13 @@ TEST_F(DrawTextTest, TabsAndExParameters) {
             tm_.tmHeight);
   EXPECT_EQ(r.right, 10 + 5 + 2 * tm_.tmAveCharWidth + Width("b") + 7);
   EXPECT_EQ(p.uiLengthDrawn, 3u);
+  // With a parameter record the tab length comes from the record, so the
+  // second byte keeps its format bits: this measures.
+  r = RECT{10, 0, 10, 0};
+  EXPECT_EQ(DrawTextExA(dc(), const_cast<char*>("a\tb"), -1, &r, DT_CALCRECT | DT_TABSTOP | DT_EXPANDTABS, &p),
+            tm_.tmHeight);
+  EXPECT_EQ(r.right, 10 + 5 + 2 * tm_.tmAveCharWidth + Width("b") + 7);
+  EXPECT_EQ(FindInk(grid_, kWhite).count, 0);
   const char16_t pair[] = {'a', 0xD83D, 0xDE00, 0};  // the length drawn counts UTF-16 units
   DrawTextExW(dc(), const_cast<WCHAR*>(pair), -1, &r, DT_CALCRECT, &p);
   EXPECT_EQ(p.uiLengthDrawn, 3u);
@@ -281,6 +380,11 @@ TEST_F(DrawTextTest, BadInput) {
   EXPECT_EQ(DrawTextA(0xDEAD, "abc", -1, &r, 0), 0);
   EXPECT_EQ(DrawTextA(dc(), nullptr, 3, &r, 0), 0);
   EXPECT_EQ(DrawTextA(dc(), "abc", -2, &r, 0), 0);
+  // A bad context is refused before the text is read: a bad text pointer
+  // with it is never touched.
+  const auto* unreadable = reinterpret_cast<const WCHAR*>(std::uintptr_t{16});
+  EXPECT_EQ(DrawTextExW(0xDEAD, unreadable, -1, &r, 0, nullptr), 0);
+  EXPECT_EQ(DrawTextA(0xDEAD, reinterpret_cast<const char*>(unreadable), -1, &r, DT_CALCRECT), 0);
   EXPECT_EQ(DrawTextW(dc(), u"", -1, &r, 0), 0);  // nothing to draw: no height
   RECT calc{5, 5, 5, 5};
   EXPECT_EQ(DrawTextA(dc(), "", 0, &calc, DT_CALCRECT), 0);

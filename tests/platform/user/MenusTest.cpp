@@ -3,6 +3,7 @@
 // loop's hook), the owner's notifications, and what an open menu looks like.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -645,36 +646,34 @@ int CountNot(HWND popup, const RECT& r, COLORREF background) {
   return Width(r) * Height(r) - CountColour(popup, r, background);
 }
 
-// Pixels within a few steps of a colour in every channel: the stems of
-// antialiased text, which a stem not quite a pixel wide leaves short of the
-// text colour itself.
-int CountNear(HWND popup, const RECT& r, COLORREF colour) {
+// Each pixel's distance from a colour: the largest and the mean of the
+// channels' differences, summed over a rectangle by `measure`.
+template <class Measure>
+int SumOverPixels(HWND popup, const RECT& r, COLORREF colour, Measure measure) {
   auto surface = WindowSurface(popup);
-  int n = 0;
+  int sum = 0;
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
       const COLORREF c = ToColorRef(surface->Row(y)[x]);
-      n += std::abs(GetRValue(c) - GetRValue(colour)) <= 24 && std::abs(GetGValue(c) - GetGValue(colour)) <= 24 &&
-           std::abs(GetBValue(c) - GetBValue(colour)) <= 24;
+      const int dr = std::abs(GetRValue(c) - GetRValue(colour)), dg = std::abs(GetGValue(c) - GetGValue(colour)),
+                db = std::abs(GetBValue(c) - GetBValue(colour));
+      sum += measure(std::max({dr, dg, db}), (dr + dg + db) / 3);
     }
   }
-  return n;
+  return sum;
 }
 
-// How much ink a rectangle holds: each pixel's distance from the background
-// (a mean over the channels), summed, so that a crisply drawn bold stem
-// counts for its weight however few grey pixels fringe it.
+// Pixels within a few steps of a colour: the stems of antialiased text,
+// which a stem not quite a pixel wide leaves short of the text colour.
+int CountNear(HWND popup, const RECT& r, COLORREF colour) {
+  return SumOverPixels(popup, r, colour, [](int largest, int) { return largest <= 24 ? 1 : 0; });
+}
+
+// How much ink a rectangle holds, as the pixels' distance from the
+// background, so that a crisply drawn bold stem counts for its weight
+// however few grey pixels fringe it.
 int InkIn(HWND popup, const RECT& r, COLORREF background) {
-  auto surface = WindowSurface(popup);
-  int ink = 0;
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) {
-      const COLORREF c = ToColorRef(surface->Row(y)[x]);
-      ink += (std::abs(GetRValue(c) - GetRValue(background)) + std::abs(GetGValue(c) - GetGValue(background)) +
-              std::abs(GetBValue(c) - GetBValue(background))) / 3;
-    }
-  }
-  return ink;
+  return SumOverPixels(popup, r, background, [](int, int mean) { return mean; });
 }
 
 TEST_F(MenuTracking, LooksShowStateCheckDefaultAndHighlight) {

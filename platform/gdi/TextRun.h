@@ -42,13 +42,14 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
 constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
   if (coverage <= 0) return under;
   if (coverage >= 255) return text;
-  const int rest = 255 - coverage;
-  auto mix = [coverage, rest](int t, int u) {
-    const int v = t * coverage + u * rest + 128;
-    return (v + (v >> 8)) >> 8;  // v / 255, rounded
+  // Two channels at once, 16 bits apart: each product sum stays below
+  // 65536, so no channel carries into the next.
+  const std::uint32_t a = static_cast<std::uint32_t>(coverage), b = 255 - a;
+  auto mix = [a, b](std::uint32_t t, std::uint32_t u) {
+    const std::uint32_t v = t * a + u * b + 0x00800080u;
+    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // each / 255, rounded
   };
-  return MakePixel(mix(PixelRed(text), PixelRed(under)), mix(PixelGreen(text), PixelGreen(under)),
-                   mix(PixelBlue(text), PixelBlue(under)));
+  return mix(text & 0xFF00FFu, under & 0xFF00FFu) | (mix((text >> 8) & 0xFFu, (under >> 8) & 0xFFu) << 8);
 }
 
 }  // namespace win::text

@@ -10,6 +10,7 @@
 #include "control/Zarvel.h"
 #include "control/ZarvelEvents.h"
 #include "drawing/Canvas.h"
+#include "host/persistence/PropertyBag.h"
 #include "host/pictures/StdPicture.h"
 #include "platform/Types.h"
 #include "tests/support/FormFixture.h"
@@ -31,6 +32,8 @@ struct ZarvelTestAccess {
   static bool& Runtime(Zarvel& z) { return z.iRuntime; }
   static std::int32_t& LastButton(Zarvel& z) { return z.iLastButton; }
   static win::RECT DropButton(const Zarvel& z) { return z.iDropButton; }
+  static void WriteProperties(Zarvel& z, host::PropertyBag& bag) { z.OnWriteProperties(bag); }
+  static void AmbientChanged(Zarvel& z, const std::string& name) { z.OnAmbientChanged(name); }
 };
 
 // Records the events it is sent, one line each.

@@ -91,6 +91,16 @@ void Zarvel::OnTimer(host::DesignTimer& timer) {
   iDisallowClick = false;
 }
 
+void Zarvel::OnGotFocus() {
+  iInFocus = true;
+  Refresh();
+}
+
+void Zarvel::OnLostFocus() {
+  iPressed = iDropPressed = iInFocus = false;
+  Refresh();
+}
+
 // The click report: Click, or ContextClick after a right-button release.
 // The dropdown path opens the menu, which comes with the input handling.
 // A handler's failure does not stop the report.

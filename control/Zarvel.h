@@ -163,6 +163,8 @@ class Zarvel : public host::UserControl {
   void OnOLESetData(host::DataObject& data, std::int16_t& dataFormat) override;
   void OnOLEStartDrag(host::DataObject& data, std::int32_t& allowedEffects) override;
   void OnTimer(host::DesignTimer& timer) override;
+  void OnGotFocus() override;
+  void OnLostFocus() override;
 
  private:
   class Listeners;

@@ -64,6 +64,8 @@ class Zarvel : public host::UserControl {
   // The dropdown menu comes with the control's input handling; for now this
   // shows nothing.
   void ShowDropdown();
+  // The dropdown items, made empty on the first read and kept.
+  const std::shared_ptr<zarvel::DropDownItems>& DropDownItems();
   bool HotEffects() const { return pHotEffects; }
   void SetHotEffects(bool value);
   bool HotImageEffects() const { return pHotImageEffects; }
@@ -207,7 +209,7 @@ class Zarvel : public host::UserControl {
 
   // ---- Persisted property fields, in declaration order ----
   std::shared_ptr<host::StdFont> pFont;
-  std::shared_ptr<DropDownItems> pDropdownItems;
+  std::shared_ptr<zarvel::DropDownItems> pDropdownItems;
   std::int32_t pBackColor = 0;
   std::int32_t pForeColor = 0;
   std::int32_t pHighlightColor = 0;

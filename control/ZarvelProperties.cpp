@@ -8,6 +8,7 @@
 #include "host/values/ErrorNumbers.h"
 #include "host/values/RuntimeError.h"
 #include "host/values/StdFont.h"
+#include "items/DropDownItems.h"
 #include "theme/ThemedUI.h"
 #include "theme/qvoTheme.h"
 
@@ -36,6 +37,11 @@ void Zarvel::SetBackStyle(ZarvelBackStyleConstants value) {
 
 void Zarvel::ShowDropdown() {
   // The dropdown menu is not built yet: nothing is shown.
+}
+
+const std::shared_ptr<zarvel::DropDownItems>& Zarvel::DropDownItems() {
+  if (!pDropdownItems) pDropdownItems = zarvel::DropDownItems::Create();
+  return pDropdownItems;
 }
 
 void Zarvel::SetHotEffects(bool value) { zStore(pHotEffects, value, "HotEffects"); }

@@ -25,11 +25,9 @@ class Zarvel::Listeners : public host::FontListener, public qvoMouseEventsSink {
  public:
   explicit Listeners(Zarvel& owner) : owner_(owner) {}
   void FontChanged(host::StdFont&, const std::string& propertyName) override { owner_.pFont_FontChanged(propertyName); }
-  // Hover, leave and colour changes move the input state, which comes with
-  // the control's input handling; until then they change nothing.
-  void MouseHover() override {}
-  void MouseLeave() override {}
-  void SysColorChange() override {}
+  void MouseHover() override { owner_.ioeTracking_MouseHover(); }
+  void MouseLeave() override { owner_.ioeTracking_MouseLeave(); }
+  void SysColorChange() override { owner_.ioeTracking_SysColorChange(); }
 
  private:
   Zarvel& owner_;
@@ -83,42 +81,6 @@ void Zarvel::OnOLESetData(host::DataObject& data, std::int16_t& dataFormat) {
 
 void Zarvel::OnOLEStartDrag(host::DataObject& data, std::int32_t& allowedEffects) {
   if (auto e = zEvents()) e->OLEStartDrag(data, allowedEffects);
-}
-
-void Zarvel::OnTimer(host::DesignTimer& timer) {
-  // The only timer: clicks are taken again once it ticks.
-  timer.SetEnabled(false);
-  iDisallowClick = false;
-}
-
-void Zarvel::OnGotFocus() {
-  iInFocus = true;
-  Refresh();
-}
-
-void Zarvel::OnLostFocus() {
-  iPressed = iDropPressed = iInFocus = false;
-  Refresh();
-}
-
-// The click report: Click, or ContextClick after a right-button release.
-// The dropdown path opens the menu, which comes with the input handling.
-// A handler's failure does not stop the report.
-void Zarvel::zClick(bool dropdown) {
-  iValue = true;
-  try {
-    const auto e = zEvents();
-    if (dropdown) {
-      bool CancelDefault = false;
-      if (e) e->Dropdown(CancelDefault);
-      if (!CancelDefault) ShowDropdown();
-    } else if (e) {
-      iLastButton == 2 ? e->ContextClick() : e->Click();
-    }
-  } catch (...) {
-  }
-  iValue = false;
-  iLastButton = 1;
 }
 
 }  // namespace zarvel

@@ -61,8 +61,9 @@ class Zarvel : public host::UserControl {
   // ---- The public interface, in the order of its slots ----
   ZarvelBackStyleConstants BackStyle() const { return pBackStyle; }
   void SetBackStyle(ZarvelBackStyleConstants value);
-  // The dropdown menu comes with the control's input handling; for now this
-  // shows nothing.
+  // Rebuilds the dropdown menu from the items and shows it, below the
+  // button (to its right for the dropdown-right style); returns when it has
+  // closed. Nothing happens while the items were never asked for.
   void ShowDropdown();
   // The dropdown items, made empty on the first read and kept.
   const std::shared_ptr<zarvel::DropDownItems>& DropDownItems();
@@ -167,6 +168,15 @@ class Zarvel : public host::UserControl {
   void OnTimer(host::DesignTimer& timer) override;
   void OnGotFocus() override;
   void OnLostFocus() override;
+  void OnMouseDown(std::int16_t& button, std::int16_t& shift, float& x, float& y) override;
+  void OnMouseMove(std::int16_t& button, std::int16_t& shift, float& x, float& y) override;
+  void OnMouseUp(std::int16_t& button, std::int16_t& shift, float& x, float& y) override;
+  void OnClick() override;
+  void OnKeyDown(std::int16_t& keyCode, std::int16_t& shift) override;
+  void OnKeyPress(std::int16_t& keyAscii) override;
+  void OnKeyUp(std::int16_t& keyCode, std::int16_t& shift) override;
+  void OnAccessKeyPress(std::int16_t& keyAscii) override;
+  void OnMenuClick(host::PopupMenuService& menu, std::int16_t index) override;
 
  private:
   class Listeners;
@@ -179,6 +189,16 @@ class Zarvel : public host::UserControl {
   [[noreturn]] static void zInvalidValue();
   void zPaintAnswer();
   void zClick(bool dropdown);
+  // Keyboard and access-key clicks: a split button opens its menu only
+  // from its drop part, by mouse.
+  bool zDropdownRule() const;
+  // Whether the client point (rounded to whole pixels) is on the drop part.
+  bool zOverDropPart(float x, float y) const;
+  // The tracker's reports.
+  void ioeTracking_MouseHover();
+  void ioeTracking_MouseLeave();
+  void ioeTracking_SysColorChange();
+  void mnuDropdownItem_Click(std::int16_t Index);
   void zInitializeThemedUI();
   void pFont_FontChanged(const std::string& PropertyName);
   void zInitialize();

@@ -35,10 +35,6 @@ void Zarvel::SetBackStyle(ZarvelBackStyleConstants value) {
   pBackStyle = value;
 }
 
-void Zarvel::ShowDropdown() {
-  // The dropdown menu is not built yet: nothing is shown.
-}
-
 const std::shared_ptr<zarvel::DropDownItems>& Zarvel::DropDownItems() {
   if (!pDropdownItems) pDropdownItems = zarvel::DropDownItems::Create();
   return pDropdownItems;

@@ -284,6 +284,8 @@ class Zarvel : public host::UserControl {
   std::unique_ptr<host::PopupMenuService> mnuDropdown;
 
   std::shared_ptr<Listeners> listeners_;
+  // How many repaints began; read by tests of the input state, not dumped.
+  std::uint32_t refreshCount_ = 0;
   std::weak_ptr<ZarvelEvents> events_;
 };
 

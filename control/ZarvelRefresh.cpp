@@ -76,6 +76,7 @@ std::string LayoutDump(const ButtonLayout& L) {
 void Zarvel::FailNextRefresh(std::int32_t errorNumber) { tFailNextRefresh = errorNumber; }
 
 void Zarvel::Refresh() {
+  ++refreshCount_;
   ButtonLayout L;
   RunWithErrorReport("Zarvel", "Refresh",
                      {.locals = [&] { return LayoutDump(L); }, .members = [this] { return MemberDump(); }},

@@ -31,6 +31,9 @@ struct ZarvelTestAccess {
   static bool& MenuDown(Zarvel& z) { return z.iMenuDown; }
   static bool& Runtime(Zarvel& z) { return z.iRuntime; }
   static std::int32_t& LastButton(Zarvel& z) { return z.iLastButton; }
+  static bool& DisallowClick(Zarvel& z) { return z.iDisallowClick; }
+  static bool& DropHot(Zarvel& z) { return z.iDropHot; }
+  static std::uint32_t Refreshes(const Zarvel& z) { return z.refreshCount_; }
   static win::RECT DropButton(const Zarvel& z) { return z.iDropButton; }
   static void WriteProperties(Zarvel& z, host::PropertyBag& bag) { z.OnWriteProperties(bag); }
   static void AmbientChanged(Zarvel& z, const std::string& name) { z.OnAmbientChanged(name); }

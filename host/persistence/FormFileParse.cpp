@@ -3,6 +3,7 @@
 // refusal can say where it happened.
 #include "host/persistence/FormFileParse.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -11,6 +12,34 @@
 
 namespace host {
 namespace {
+
+// "line 3, column 14" for a byte offset, both counted from 1. A line ends
+// at LF, CR LF or a CR alone, so files from any system count alike.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    const bool lineEnd = text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    if (lineEnd) ++line, column = 1;
+    else ++column;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's message with what it quotes from the file (the token it
+// last read, a number it could not hold) cut to its last bytes, which is
+// where the fault is: a token can be as long as the file.
+std::string ShortParserMessage(std::string what) {
+  constexpr std::size_t kQuoted = 40;
+  const std::size_t open = what.find('\'');
+  const std::size_t close = what.rfind('\'');
+  if (open == std::string::npos || close <= open || close - open - 1 <= kQuoted) return what;
+  std::size_t from = close - kQuoted;
+  // Start on a whole UTF-8 character.
+  while (from < close && (static_cast<unsigned char>(what[from]) & 0xC0) == 0x80) ++from;
+  return what.substr(0, open + 1) + "..." + what.substr(from);
+}
 
 class Builder final : public nlohmann::json_sax<FormJson> {
  public:
@@ -57,8 +86,8 @@ class Builder final : public nlohmann::json_sax<FormJson> {
     const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
     if (colon != std::string::npos) what = what.substr(colon + 2);
     else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
-    throw FormFileError(FormFileError::kInvalidFormat, file_, LineAndColumn(position == 0 ? 0 : position - 1),
-                        "the JSON is malformed: " + what);
+    throw FormFileError(FormFileError::kInvalidFormat, file_, LineAndColumn(text_, position == 0 ? 0 : position - 1),
+                        "the JSON is malformed: " + ShortParserMessage(std::move(what)));
   }
 
  private:
@@ -116,18 +145,6 @@ class Builder final : public nlohmann::json_sax<FormJson> {
     throw FormFileError(FormFileError::kInvalidFormat, file_, Place(), problem);
   }
 
-  // "line 3, column 14" for a byte offset, both counted from 1.
-  std::string LineAndColumn(std::size_t offset) const {
-    offset = std::min(offset, text_.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-      if (text_[i] == '\n') ++line, column = 1;
-      else ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-  }
-
   std::string_view text_;
   const std::string& file_;
   const FormFileLimits& limits_;
@@ -144,6 +161,11 @@ FormJson ParseFormJson(std::string_view text, const std::string& file, const For
     throw FormFileError(FormFileError::kInvalidFormat, file, {},
                         "the file is " + std::to_string(text.size()) + " bytes, more than the " +
                             std::to_string(limits.maxFileBytes) + " a form file may have");
+  // The parser takes a NUL for the end of the text and would quietly drop
+  // whatever follows it; no form file holds one.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    throw FormFileError(FormFileError::kInvalidFormat, file, LineAndColumn(text, nul),
+                        "the file holds a NUL byte, which no form file has");
   Builder builder(text, file, limits);
   FormJson::sax_parse(text.begin(), text.end(), &builder);
   return builder.Take();

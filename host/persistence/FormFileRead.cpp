@@ -1,18 +1,14 @@
 // Loading form files. The text is parsed under the form file's limits,
 // then read into a new document that is handed out only when every part of
 // it has been checked.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstring>
 
 #include "host/persistence/FormFile.h"
 #include "host/persistence/FormFileCheck.h"
 #include "host/persistence/FormFileParse.h"
 #include "host/persistence/PropertyBagJson.h"
+#include "platform/Files.h"
 
 namespace host {
 namespace {
@@ -120,43 +116,23 @@ FormDocument LoadFormFile(const std::string& path, const FormFileOptions& option
   auto fail = [&](int32_t number, std::string problem) -> FormFileError {
     return FormFileError(number, path, {}, std::move(problem));
   };
-  // Not blocking, so that a pipe given as the path is refused rather than waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) throw fail(FormFileError::kFileNotFound, "the file does not exist");
-    throw fail(FormFileError::kPathFileAccess, std::string("the file cannot be opened: ") + std::strerror(error));
+  const std::size_t most = options.limits.maxFileBytes;
+  win::FileRead read = win::ReadWholeFile(path, most);
+  switch (read.status) {
+    case win::FileRead::Status::Ok: break;
+    case win::FileRead::Status::NotFound: throw fail(FormFileError::kFileNotFound, "the file does not exist");
+    case win::FileRead::Status::NotAFile:
+      throw fail(FormFileError::kPathFileAccess, "this is " + read.kind + ", not a file");
+    case win::FileRead::Status::TooLarge:
+      throw fail(FormFileError::kInvalidFormat,
+                 (read.grew ? std::string("the file grew while it was read to more than the ")
+                            : "the file is " + std::to_string(read.size) + " bytes, more than the ") +
+                     std::to_string(most) + " a form file may have");
+    case win::FileRead::Status::Refused:
+    case win::FileRead::Status::Failed:
+      throw fail(FormFileError::kPathFileAccess, std::string("the file cannot be read: ") + std::strerror(read.error));
   }
-  std::string text;
-  struct stat info {};
-  const bool statted = ::fstat(fd, &info) == 0;
-  if (!statted || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw fail(FormFileError::kPathFileAccess, statted && S_ISDIR(info.st_mode) ? "this is a folder, not a file"
-                                                                                : "this is not a regular file");
-  }
-  // Read one byte past the limit, so a file that grew since fstat is still caught.
-  const std::size_t most = options.limits.maxFileBytes + 1;
-  text.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), most));
-  std::size_t got = 0;
-  for (;;) {
-    if (got == text.size()) {
-      if (text.size() >= most) break;
-      text.resize(std::min(most, text.size() + 4096));
-    }
-    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw fail(FormFileError::kPathFileAccess, std::string("the file cannot be read: ") + std::strerror(error));
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  text.resize(got);
-  return ParseFormFile(std::string_view(text), path, options);
+  return ParseFormFile(std::string_view(read.bytes), path, options);
 }
 
 }  // namespace host

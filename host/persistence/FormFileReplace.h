@@ -1,7 +1,7 @@
-// Replacing a file's contents so that a failure at any step leaves the
-// old file as it was: the new contents go to a new file in the same
-// folder, are flushed to the disk, and the new file is renamed over the
-// old one.
+// Replacing a file's contents so that a failure or a kill at any step
+// leaves the old file as it was and nothing beside it (see
+// win::ReplaceWholeFile): a symbolic link is followed and its target
+// replaced.
 #pragma once
 
 #include <string>
@@ -9,9 +9,9 @@
 
 namespace host {
 
-// FormFileError (75, naming `path` and the step that failed) on failure;
-// the new file is then removed. The new file takes the old one's
-// permissions, or the usual ones for a new file when there was none.
+// FormFileError (75, naming `path` and the step that failed) on failure.
+// The new file takes the old one's permissions, or the usual ones for a
+// new file when there was none.
 void ReplaceFileContents(const std::string& path, std::string_view contents);
 
 }  // namespace host

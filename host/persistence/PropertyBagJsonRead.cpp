@@ -8,6 +8,7 @@
 #include "host/persistence/FormFileBase64.h"
 #include "host/persistence/FormFileError.h"
 #include "host/pictures/PictureCodec.h"
+#include "host/pictures/PngCodec.h"
 #include "host/persistence/PropertyBagJson.h"
 #include "host/persistence/PropertyBagJsonKinds.h"
 #include "host/values/StdFont.h"
@@ -238,15 +239,22 @@ Variant BagJsonReader::ReadPicture(const FormJson& json, const JsonPath& at, int
   const std::string& text = ReadText(*png, pngPlace, (limits_.maxPictureBytes + 2) / 3 * 4);
   const std::optional<std::vector<uint8_t>> bytes = DecodeBase64(text);
   if (!bytes) Fail(pngPlace, "the picture data is not valid base64");
+  auto wrongSize = [&](std::int64_t cx, std::int64_t cy) {
+    Fail(pngPlace, "the PNG image is " + std::to_string(cx) + " x " + std::to_string(cy) + " pixels, not the " +
+                       std::to_string(w) + " x " + std::to_string(h) + " the picture gives");
+  };
+  // The header's size before any decoding, so that a picture claiming one
+  // pixel cannot make the reader unpack a large image first.
+  if (const std::optional<PngSize> header = ReadPngSize(bytes->data(), bytes->size());
+      header && (header->width != static_cast<std::uint32_t>(w) || header->height != static_cast<std::uint32_t>(h)))
+    wrongSize(header->width, header->height);
   // The data may unpack to more than the picture says; the decoder stops at what is left.
   ImageLimits imageLimits = limits_.imageLimits;
   imageLimits.maxPixels = std::min(imageLimits.maxPixels, pixelsLeft);
   const PictureResult result = DecodePicturePng(*bytes, imageLimits);
   if (!result.Ok()) Fail(pngPlace, "the picture data is not a usable PNG image: " + result.error);
   const win::SIZE size = result.picture->PixelSize();
-  if (size.cx != w || size.cy != h)
-    Fail(pngPlace, "the PNG image is " + std::to_string(size.cx) + " x " + std::to_string(size.cy) +
-                       " pixels, not the " + std::to_string(w) + " x " + std::to_string(h) + " the picture gives");
+  if (size.cx != w || size.cy != h) wrongSize(size.cx, size.cy);
   if (result.picture->Type() != expected)
     Fail(pngPlace, expected == StdPicture::kIcon ? "an Icon picture's PNG data needs an alpha channel"
                                                  : "a Bitmap picture's PNG data may not have an alpha channel");

@@ -1,14 +1,13 @@
 // Loading pictures from files and memory.
 #include "host/pictures/ImageLoader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <string_view>
 
 #include "host/pictures/BmpDecoder.h"
 #include "host/pictures/IcoDecoder.h"
 #include "host/pictures/PngCodec.h"
 #include "host/values/RuntimeError.h"
+#include "platform/Files.h"
 
 namespace host {
 
@@ -52,21 +51,30 @@ PictureResult LoadPictureFromMemory(const std::uint8_t* data, std::size_t size, 
 
 std::shared_ptr<StdPicture> LoadPicture(const std::string& path, int desiredWidth, int desiredHeight) {
   if (path.empty()) return StdPicture::None();
-  std::error_code ec;
-  const std::filesystem::path file(path);
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    throw RuntimeError(err::FileNotFound, "LoadPicture",
-                       std::string(err::StandardDescription(err::FileNotFound)) + ": " + path);
+  // The signature is checked on the first bytes, before the rest of the
+  // file is read or room is made for it.
+  constexpr std::size_t kSignatureBytes = 8;
+  const win::FileRead read = win::ReadWholeFile(path, kMaxFileBytes, kSignatureBytes, [](std::string_view head) {
+    return SniffImageFormat(reinterpret_cast<const std::uint8_t*>(head.data()), head.size()) != ImageFormat::Unknown;
+  });
+  switch (read.status) {
+    case win::FileRead::Status::Ok: break;
+    case win::FileRead::Status::NotFound:
+      throw RuntimeError(err::FileNotFound, "LoadPicture",
+                         std::string(err::StandardDescription(err::FileNotFound)) + ": " + path);
+    case win::FileRead::Status::NotAFile:
+      throw RuntimeError(err::PathFileAccessError, "LoadPicture",
+                         std::string(err::StandardDescription(err::PathFileAccessError)) + ": " + path + ": this is " +
+                             read.kind + ", not a file");
+    case win::FileRead::Status::TooLarge:
+      InvalidPicture(path, (read.grew ? std::string("the file grew while it was read to more than ")
+                                      : "the file is " + std::to_string(read.size) + " bytes, more than ") +
+                               std::to_string(kMaxFileBytes) + ", the most a picture file may have");
+    case win::FileRead::Status::Refused: InvalidPicture(path, "not a bitmap, icon or PNG image");
+    case win::FileRead::Status::Failed: InvalidPicture(path, "the file cannot be read");
   }
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) InvalidPicture(path, "the file cannot be read");
-  if (size > kMaxFileBytes) InvalidPicture(path, "the file is too large");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    InvalidPicture(path, "the file cannot be read");
-  }
-  PictureResult result = LoadPictureFromMemory(bytes.data(), bytes.size(), desiredWidth, desiredHeight);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
+  PictureResult result = LoadPictureFromMemory(bytes, read.bytes.size(), desiredWidth, desiredHeight);
   if (!result.Ok()) InvalidPicture(path, result.error);
   return result.picture;
 }

@@ -1,12 +1,14 @@
-// PNG export of bitmaps and context areas (libpng). The image is written to
-// a new file beside the target and renamed over it only once it is whole,
-// so a failed write leaves whatever file was there before.
+// PNG export of bitmaps and context areas (libpng). The image is encoded in
+// memory and put in place through the whole-file replacement, so a failed
+// or killed write leaves whatever file was there before and nothing beside
+// it.
 #include <png.h>
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Coordinates.h"
 #include "platform/gdi/DeviceContext.h"
@@ -16,9 +18,16 @@ namespace win {
 
 namespace {
 
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
 // Encodes the surface-coordinate area `r` (clipped, not empty) of a bitmap
-// as 8-bit RGB into an open file; false when libpng gives up.
-bool EncodePng(const Bitmap& bitmap, const RECT& r, std::FILE* file) {
+// as 8-bit RGB onto `out`; false when libpng gives up.
+bool EncodePng(const Bitmap& bitmap, const RECT& r, std::vector<png_byte>& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -31,7 +40,7 @@ bool EncodePng(const Bitmap& bitmap, const RECT& r, std::FILE* file) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &out, AppendToVector, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(Width(r)), static_cast<png_uint_32>(Height(r)), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -50,20 +59,14 @@ bool EncodePng(const Bitmap& bitmap, const RECT& r, std::FILE* file) {
   return true;
 }
 
-// Writes the area to `path` through a new file; true only when the whole
-// image reached the disk and took the path's place.
+// Writes the area to `path`; true only when the whole image reached the
+// disk and took the path's place.
 bool WritePng(const Bitmap& bitmap, const RECT& area, const std::string& path) {
   const RECT r = Intersection(area, bitmap.Bounds());
   if (Empty(r)) return false;
-  const std::string partial = path + ".part";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file) return false;
-  bool whole = EncodePng(bitmap, r, file);
-  whole = std::fflush(file) == 0 && !std::ferror(file) && whole;
-  whole = std::fclose(file) == 0 && whole;  // the last buffered bytes may fail here
-  if (whole && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
+  std::vector<png_byte> bytes;
+  if (!EncodePng(bitmap, r, bytes)) return false;
+  return ReplaceWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).ok;
 }
 
 }  // namespace

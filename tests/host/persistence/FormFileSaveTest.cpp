@@ -247,21 +247,21 @@ TEST(FormFileOpen, FileFaultsAreNamed) {
     EXPECT_EQ(e.Number(), FormFileError::kFileNotFound);
     EXPECT_EQ(std::string(e.what()), missing + ": the file does not exist");
   }
-  try {
-    LoadFormFile(folder.string());
-    ADD_FAILURE();
-  } catch (const FormFileError& e) {
-    EXPECT_EQ(e.Number(), FormFileError::kPathFileAccess);
-    EXPECT_EQ(e.Problem(), "this is a folder, not a file");
-  }
   // A pipe is refused at once rather than waited on.
   const auto pipe = folder / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  try {
-    LoadFormFile(pipe.string());
-    ADD_FAILURE();
-  } catch (const FormFileError& e) {
-    EXPECT_EQ(e.Problem(), "this is not a regular file");
+  const struct {
+    std::string path;
+    const char* kind;
+  } notFiles[] = {{folder.string(), "a folder"}, {pipe.string(), "a pipe"}, {"/dev/null", "a device"}};
+  for (const auto& c : notFiles) {
+    try {
+      LoadFormFile(c.path);
+      ADD_FAILURE() << c.path;
+    } catch (const FormFileError& e) {
+      EXPECT_EQ(e.Number(), FormFileError::kPathFileAccess);
+      EXPECT_EQ(e.Problem(), std::string("this is ") + c.kind + ", not a file");
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <functional>
 
 #include "tests/support/ExpectError.h"
+#include "tests/support/TestFiles.h"
 #include "tests/host/pictures/ImageFixtures.h"
 #include "host/pictures/BmpDecoder.h"
 #include "host/pictures/IcoDecoder.h"
@@ -229,7 +231,6 @@ TEST(ImageLoader, LoadPictureFromFiles) {
 
   EXPECT_EQ(LoadPicture("")->Type(), StdPicture::kNone);
   EXPECT_RUNTIME_ERROR(LoadPicture((dir / "missing.bmp").string()), 53);
-  EXPECT_RUNTIME_ERROR(LoadPicture(dir.string()), 53);  // a folder is no file
 
   Bytes cut = MakeBmp(Dib(kGrid, 24));
   cut.resize(cut.size() - 1);
@@ -245,6 +246,56 @@ TEST(ImageLoader, LoadPictureFromFiles) {
   }
   EXPECT_RUNTIME_ERROR(LoadPicture(write("empty.bmp", {})), 481);
   std::filesystem::remove_all(dir);
+}
+
+// What is not a plain file is named for what it is, and a pipe is not waited on.
+TEST(ImageLoader, LoadPictureNamesWhatIsNoFile) {
+  const std::filesystem::path dir = zarvel::test::FreshFolder("image-loader");
+  const std::filesystem::path pipe = dir / "pipe.bmp";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    const char* kind;
+  } cases[] = {{dir.string(), "a folder"}, {pipe.string(), "a pipe"}, {"/dev/null", "a device"}};
+  for (const auto& c : cases) {
+    try {
+      LoadPicture(c.path);
+      ADD_FAILURE() << c.path << " loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 75) << e.Description();
+      EXPECT_EQ(e.Description(), "Path/File access error: " + c.path + ": this is " + c.kind + ", not a file");
+    }
+  }
+}
+
+// The first bytes and the size are checked before the file is read: a
+// large file of something else is refused for what it is, a file beyond
+// the limit with its real size.
+TEST(ImageLoader, LoadPictureChecksFormatAndSizeFirst) {
+  const std::filesystem::path dir = zarvel::test::FreshFolder("image-loader");
+  auto sparse = [&](const char* name, std::uintmax_t bytes, const Bytes& head) {
+    const std::filesystem::path path = dir / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head.data()), head.size());
+    std::filesystem::resize_file(path, bytes);  // a hole: no disk used
+    return path.string();
+  };
+  auto description = [](const std::string& path) {
+    try {
+      LoadPicture(path);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), 481);
+      return e.Description();
+    }
+    return std::string("loaded");
+  };
+  const std::string text = sparse("notes.bmp", std::uintmax_t{1} << 30, {'h', 'e', 'l', 'l', 'o'});
+  EXPECT_EQ(description(text), "Invalid picture: " + text + ": not a bitmap, icon or PNG image");
+  const std::uintmax_t tooLarge = static_cast<std::uintmax_t>(win::Bitmap::kMaxBytes) + 12345;
+  const std::string huge = sparse("huge.bmp", tooLarge, MakeBmp(Dib(kGrid, 24)));
+  EXPECT_NE(description(huge).find("the file is " + std::to_string(tooLarge) + " bytes"), std::string::npos)
+      << description(huge);
+  // A file shorter than any signature is still judged by what it has.
+  EXPECT_NE(description(sparse("tiny.bmp", 1, {'B'})).find("not a bitmap, icon or PNG image"), std::string::npos);
 }
 
 struct BrokenCase {

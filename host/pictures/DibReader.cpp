@@ -130,14 +130,18 @@ constexpr std::uint64_t Stride(std::int64_t width, int bpp) {
   return (static_cast<std::uint64_t>(width) * bpp + 31) / 32 * 4;
 }
 
-// The bytes of plain rows, with an icon image's AND mask after them.
-std::uint64_t PlainBytes(const DibHeader& h, DibKind kind) {
+// The bytes of plain rows, with an icon image's AND mask after them when
+// `withMask`.
+std::uint64_t PlainBytes(const DibHeader& h, bool withMask) {
   const std::uint64_t rows = static_cast<std::uint64_t>(h.height);
-  return Stride(h.width, h.bitsPerPixel) * rows + (kind == DibKind::IconImage ? Stride(h.width, 1) * rows : 0);
+  return Stride(h.width, h.bitsPerPixel) * rows + (withMask ? Stride(h.width, 1) * rows : 0);
 }
 
-// Plain rows, already checked to be there in full.
-void DecodeRows(const ByteReader& data, std::uint64_t at, const DibHeader& h, DibKind kind, DecodedImage& image) {
+// Plain rows, already checked to be there in full, with an icon image's
+// AND mask when `withMask`. An icon image without one (32 bits a pixel
+// only) takes its mask from its alpha: clear where alpha is 0.
+void DecodeRows(const ByteReader& data, std::uint64_t at, const DibHeader& h, DibKind kind, bool withMask,
+                DecodedImage& image) {
   const std::uint64_t stride = Stride(h.width, h.bitsPerPixel);
   const std::uint64_t maskStride = Stride(h.width, 1);
   const std::uint64_t rows = static_cast<std::uint64_t>(h.height);
@@ -156,7 +160,11 @@ void DecodeRows(const ByteReader& data, std::uint64_t at, const DibHeader& h, Di
   if (!image.hasAlpha) {
     for (std::uint32_t& p : image.pixels) p |= 0xFF000000u;
   }
-  if (kind == DibKind::IconImage) {
+  if (kind == DibKind::IconImage && !withMask) {
+    image.mask.assign(image.pixels.size(), 0);
+    if (image.hasAlpha)
+      for (std::size_t i = 0; i < image.pixels.size(); ++i) image.mask[i] = (image.pixels[i] >> 24) == 0 ? 1 : 0;
+  } else if (kind == DibKind::IconImage) {
     image.mask.assign(image.pixels.size(), 0);
     const std::uint64_t maskAt = at + stride * rows;
     for (std::int64_t r = 0; r < h.height; ++r) {
@@ -218,7 +226,10 @@ DecodeResult DecodeDib(const ByteReader& data, std::size_t at, std::optional<std
   const bool compressed = h.compression == kBiRle8 || h.compression == kBiRle4;
   // Plain rows must all be there before room is made for them; compressed
   // ones can only be checked while they are expanded.
-  if (!compressed && !data.Has(bits, PlainBytes(h, kind))) return DecodeResult::Fail("the pixel data is cut short");
+  // A 32-bit icon image may leave its AND mask out: its alpha is the mask.
+  const bool icon = kind == DibKind::IconImage;
+  const bool withMask = icon && !(h.bitsPerPixel == 32 && !data.Has(bits, PlainBytes(h, true)));
+  if (!compressed && !data.Has(bits, PlainBytes(h, withMask))) return DecodeResult::Fail("the pixel data is cut short");
   DecodeResult result;
   if (!AllocateImage(result.image, h.width, h.height, limits, error)) return DecodeResult::Fail(error);
   result.image.bitsPerPixel = h.bitsPerPixel;
@@ -226,7 +237,7 @@ DecodeResult DecodeDib(const ByteReader& data, std::size_t at, std::optional<std
     error = DecodeDibRle(data, bits, h, result.image);
     if (!error.empty()) return DecodeResult::Fail(error);
   } else {
-    DecodeRows(data, bits, h, kind, result.image);
+    DecodeRows(data, bits, h, kind, withMask, result.image);
   }
   return result;
 }

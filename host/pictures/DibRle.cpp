@@ -5,8 +5,10 @@
 // c alternate). (0, 0) ends the row, (0, 1) ends the bitmap, (0, 2, dx, dy)
 // moves right and up, and (0, n >= 3) is followed by n literal pixels padded
 // to a 16-bit boundary. Rows run bottom-up. Pixels that no run reaches stay
-// black. A run past the end of its row, a move outside the bitmap or data
-// that ends before the end mark is an error, never clipped quietly.
+// black. The pixels of a run or literal that fall past the end of their row
+// are dropped: encoders of odd widths write one pixel more in each row, and
+// other readers take such files. A move outside the bitmap, pixels past
+// the last row or data that ends before the end mark is an error.
 #include "host/pictures/DibReader.h"
 
 namespace host {
@@ -49,19 +51,21 @@ class RleDecoder {
     return true;
   }
 
-  std::string Room(int count) const {
+  std::string Room() const {
     if (row_ >= image_.height) return "compressed pixels run past the last row";
-    if (count > image_.width - x_) return "a compressed run overruns its row";
     return {};
   }
 
+  // One pixel at the cursor; past the end of the row it is dropped and the
+  // cursor stays at the end.
   void Put(std::uint32_t index) {
+    if (x_ >= image_.width) return;
     const int y = image_.height - 1 - row_;
     image_.At(x_++, y) = index < h_.palette.size() ? h_.palette[index] : 0xFF000000u;
   }
 
   std::string Repeat(int count, std::uint8_t value) {
-    if (std::string e = Room(count); !e.empty()) return e;
+    if (std::string e = Room(); !e.empty()) return e;
     for (int i = 0; i < count; ++i) Put(rle4_ ? ((i & 1) ? value & 0xF : value >> 4) : value);
     return {};
   }
@@ -76,7 +80,7 @@ class RleDecoder {
   }
 
   std::string Literal(int count) {
-    if (std::string e = Room(count); !e.empty()) return e;
+    if (std::string e = Room(); !e.empty()) return e;
     const std::uint64_t bytes = rle4_ ? (count + 1) / 2 : count;
     const std::uint64_t padded = (bytes + 1) & ~std::uint64_t{1};
     if (!data_.Has(at_, padded)) return "the compressed pixel data ends early";

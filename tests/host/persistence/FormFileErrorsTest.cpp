@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "host/pictures/PngCodec.h"
 #include "host/values/VariantArray.h"
 #include "tests/host/persistence/FormFileFixtures.h"
+#include "tests/support/PngFile.h"
 
 namespace host {
 namespace {
@@ -42,6 +44,26 @@ std::string Control(const std::string& name, int tabIndex, const std::string& pr
 
 // One control whose bag holds "P": value.
 std::string WithValue(const std::string& value) { return File(Control("lbl", 0, R"({"P": )" + value + "}")); }
+
+std::vector<std::uint8_t> PngBytes(int width, int height, bool alpha = false) {
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<std::size_t>(width) * height, 0xFF336699);
+  image.hasAlpha = alpha;
+  return EncodePng(image);
+}
+
+// The PNG with its header's size changed and its checksum put right.
+std::vector<std::uint8_t> WithHeaderSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  const uLong crc = crc32(0, png.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
 
 std::string PngBase64(int width, int height, bool alpha) {
   DecodedImage image;
@@ -185,6 +207,20 @@ std::vector<BrokenFile> BrokenFiles() {
        "0 is outside 1 to 8192"},
       {"PictureNoPng", WithValue(R"({"Picture": {"Type": "Bitmap"}})"), "controls[0].properties.P.Picture",
        "needs PixelWidth, PixelHeight and Png"},
+      // The header's size is compared before decoding: this header claims 4096 x 4096 over 4 x 2 pixels of data.
+      {"PictureHeaderLargerThanClaimed", WithValue(Picture("Bitmap", 4, EncodeBase64(WithHeaderSize(PngBytes(4, 2), 4096, 4096)))),
+       "controls[0].properties.P.Picture.Png", "is 4096 x 4096 pixels, not the 4 x 2"},
+      // A text chunk claiming 2^31 - 1 bytes is skipped unread and the data runs out.
+      {"PictureLyingTextChunk",
+       WithValue(R"({"Picture": {"Type": "Bitmap", "PixelWidth": 1, "PixelHeight": 1, "Png": ")" +
+                 EncodeBase64(zarvel::test::PngWithTrailingChunk(
+                     zarvel::test::PngChunk("tEXt", std::vector<std::uint8_t>(500, 'A'), 0x7FFFFFFF))) +
+                 R"("}})"),
+       "controls[0].properties.P.Picture.Png", "ends early"},
+      // Whatever follows a NUL byte counts: the parser alone would stop there.
+      {"NulThenMore", good + std::string("\0garbage", 8), "line 1, column " + std::to_string(good.size() + 1),
+       "holds a NUL byte"},
+      {"NulInsideText", WithValue(std::string("\"a\0b\"", 5)), "line", "holds a NUL byte"},
   };
 }
 
@@ -209,6 +245,46 @@ TEST_P(FormFileBroken, IsRefusedNamingTheProblemAndTheFileIsUntouched) {
     EXPECT_EQ(std::string(e.what()), e.File() + ": " + e.Place() + ": " + e.Problem());
   }
   EXPECT_EQ(ReadFile(path), c.text);
+}
+
+// What an error quotes from the file is cut short, however long the token
+// at fault: a text whose last byte is a control character, a number of
+// millions of digits. The quote keeps the end, where the fault is.
+TEST(FormFileMessages, QuoteOnlyTheEndOfALongToken) {
+  const std::size_t length = std::size_t{2} << 20;
+  const struct {
+    const char* what;
+    std::string text;
+    std::string tail;  // how the quote must end
+  } cases[] = {
+      {"text", R"({"version": 1, "form": {"name": ")" + std::string(length, 'a') + "\x01\"}}", "aaaa<U+0001>'"},
+      {"number", R"({"version": )" + std::string(length, '9') + "}", "9999'"},
+      {"text of two-byte characters", "{\"version\": \"" + Repeat("\xC3\xA9", 1 << 20) + "\x01\"}", "\xC3\xA9<U+0001>'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      ParseFormFile(c.text, "long.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const FormFileError& e) {
+      EXPECT_LT(std::string(e.what()).size(), 300u) << std::string(e.what()).substr(0, 300);
+      EXPECT_NE(e.Problem().find("'..."), std::string::npos) << e.Problem();
+      EXPECT_EQ(e.Problem().substr(e.Problem().size() - c.tail.size()), c.tail);
+    }
+  }
+}
+
+// A syntax error names its line however the lines end.
+TEST(FormFileMessages, LinesEndAtLfCrLfOrCrAlone) {
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    const std::string text = "{" + end + "\"version\": 1," + end + "  @}";
+    try {
+      ParseFormFile(text, "lines.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const FormFileError& e) {
+      EXPECT_EQ(e.Place(), "line 3, column 3") << (end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormFileBroken, ::testing::ValuesIn(BrokenFiles()),

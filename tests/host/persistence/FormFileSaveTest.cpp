@@ -7,16 +7,20 @@
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "host/values/Collection.h"
 #include "host/persistence/FormFile.h"
+#include "host/persistence/FormFileReplace.h"
 #include "host/values/StdFont.h"
 #include "host/values/VariantArray.h"
 #include "tests/host/persistence/FormFileFixtures.h"
@@ -126,6 +130,87 @@ TEST(FormFileSave, AWriteThatFailsHalfWayKeepsTheOldFileAndLeavesNothingBehind) 
   EXPECT_EQ(problem, "the new file cannot be written: File too large");
   EXPECT_EQ(ReadFile(path), "the old form");
   EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"form.json"});
+}
+
+// Saving through a symbolic link writes the file it names and keeps the
+// link, as editors do: a relative link, an absolute one into another
+// folder, and one whose target does not exist yet.
+TEST(FormFileSave, ThroughASymbolicLinkWritesItsTarget) {
+  const auto folder = FreshFolder();
+  fs::create_directory(folder / "elsewhere");
+  WriteFile(folder / "real.json", "old");
+  WriteFile(folder / "elsewhere" / "far.json", "old");
+  fs::create_symlink("real.json", folder / "relative.json");
+  fs::create_symlink(folder / "elsewhere" / "far.json", folder / "absolute.json");
+  fs::create_symlink("elsewhere/new.json", folder / "dangling.json");
+  fs::create_symlink("relative.json", folder / "chain.json");  // a link to a link
+  const std::string text = FormFileText(ThreeControlForm());
+  const struct {
+    const char* link;
+    fs::path target;
+  } cases[] = {{"relative.json", folder / "real.json"},
+               {"absolute.json", folder / "elsewhere" / "far.json"},
+               {"dangling.json", folder / "elsewhere" / "new.json"},
+               {"chain.json", folder / "real.json"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    if (c.target.filename() == "real.json") WriteFile(c.target, "old");
+    SaveFormFile(ThreeControlForm(), (folder / c.link).string());
+    EXPECT_TRUE(fs::is_symlink(folder / c.link));
+    EXPECT_EQ(ReadFile(c.target), text);
+  }
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"absolute.json", "chain.json", "dangling.json", "elsewhere",
+                                                       "real.json", "relative.json"}));
+  EXPECT_EQ(FilesIn(folder / "elsewhere"), (std::vector<std::string>{"far.json", "new.json"}));
+}
+
+// A save killed at any moment leaves the old file or the new one, whole,
+// and nothing beside it that lasts: the new contents have no name until
+// they are complete, and the moment between naming and renaming is swept
+// up by the next save.
+TEST(FormFileSave, ASaveKilledPartWayLeavesNothingBehind) {
+  const auto folder = FreshFolder();
+  const auto path = folder / "form.json";
+  WriteFile(path, "the old form");
+  const std::string contents(std::size_t{24} << 20, 'x');
+  for (int kill = 0; kill < 10; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        try {
+          ReplaceFileContents(path.string(), contents);
+        } catch (...) {
+        }
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * kill));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string now = ReadFile(path);
+    EXPECT_TRUE(now == "the old form" || now == contents) << now.size() << " bytes";
+    EXPECT_LE(FilesIn(folder).size(), 2u) << "after kill " << kill;
+  }
+  SaveFormFile(ThreeControlForm(), path.string());
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"form.json"});
+}
+
+// What a killed save of the same file left is removed by the next save;
+// a temporary of another file, or of a writer that still runs, is not.
+TEST(FormFileSave, LeftoversOfKilledSavesGoWithTheNextSave) {
+  const auto folder = FreshFolder();
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string running = std::to_string(::getppid());
+  for (const std::string& name : {".form.json." + dead + ".0.tmp", ".form.json." + dead + ".7.1a2b.0.tmp",
+                                  ".form.json." + running + ".0.tmp", ".other.json." + dead + ".0.tmp"})
+    WriteFile(folder / name, "left");
+  SaveFormFile(ThreeControlForm(), (folder / "form.json").string());
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{".form.json." + running + ".0.tmp",
+                                                       ".other.json." + dead + ".0.tmp", "form.json"}));
 }
 
 TEST(FormFileSave, APathThatIsAFolderFails) {
@@ -262,6 +347,22 @@ TEST(FormFileOpen, FileFaultsAreNamed) {
       EXPECT_EQ(e.Number(), FormFileError::kPathFileAccess);
       EXPECT_EQ(e.Problem(), std::string("this is ") + c.kind + ", not a file");
     }
+  }
+}
+
+// A file beyond the limit is refused by its real size, before it is read.
+TEST(FormFileOpen, AnOversizedFileIsNamedByItsSize) {
+  const auto path = FreshFolder() / "huge.json";
+  WriteFile(path, "{}");
+  const std::uintmax_t size = std::uintmax_t{40} << 20;
+  fs::resize_file(path, size);  // a hole: no disk used
+  try {
+    LoadFormFile(path.string());
+    ADD_FAILURE() << "loaded";
+  } catch (const FormFileError& e) {
+    EXPECT_EQ(e.Number(), FormFileError::kInvalidFormat);
+    EXPECT_EQ(e.Problem(), "the file is " + std::to_string(size) + " bytes, more than the " +
+                               std::to_string(FormFileLimits{}.maxFileBytes) + " a form file may have");
   }
 }
 

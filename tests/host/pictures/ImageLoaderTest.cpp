@@ -102,6 +102,22 @@ TEST(ImageLoader, RunLengthCompressedBitmaps) {
   r = DecodeBmp(file4.data(), file4.size());
   ASSERT_TRUE(r.Ok()) << r.error;
   EXPECT_TRUE(HasPixels(r.image, {"BGRB", "RGRG"}));
+
+  // Odd widths: encoders that write each row to an even count put one
+  // pixel past its end; that pixel and any run after it in the row are
+  // dropped, in runs and literals alike.
+  const Bytes odd = {4, 1, 2, 3, 0, 0,              // bottom: RRR (a fourth R), a run of B past the end
+                     0, 4, 2, 2, 2, 3, 0, 0,        // top: literal G G G (a fourth B)
+                     0, 1};
+  const Bytes fileOdd = MakeRleBmp(3, 2, 8, palette, odd);
+  r = DecodeBmp(fileOdd.data(), fileOdd.size());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(HasPixels(r.image, {"GGG", "RRR"}));
+  const Bytes odd4 = {4, 0x12, 0, 0, 0, 4, 0x32, 0x13, 0, 0, 0, 1};  // RG R(G) / BGR(B) at 4 bits
+  const Bytes fileOdd4 = MakeRleBmp(3, 2, 4, palette, odd4);
+  r = DecodeBmp(fileOdd4.data(), fileOdd4.size());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(HasPixels(r.image, {"BGR", "RGR"}));
 }
 
 // An icon image of one colour, size x size, its top-left pixel in the mask.
@@ -113,6 +129,40 @@ IconImage DibIcon(int size, int bits, const std::vector<std::uint8_t>& alpha = {
   spec.andMask.assign(size, std::string(size, '0'));
   spec.andMask[0][0] = '1';
   return IconImage{size, size, bits, MakeIconDib(spec)};
+}
+
+// A 32-bit icon image may stop after its colour rows: its alpha is its
+// mask. Without alpha it is opaque; shallower images still need the mask.
+TEST(ImageLoader, ThirtyTwoBitIconImagesNeedNoAndMask) {
+  // The AND mask of a 4 x 4 image: 4 rows of 4 bytes (1 bit a pixel, padded to 32 bits).
+  std::vector<std::uint8_t> alpha(16, 255);
+  alpha[0] = 0, alpha[5] = 128;
+  IconImage translucent = DibIcon(4, 32, alpha);
+  translucent.data.resize(translucent.data.size() - 4 * 4);
+  Bytes file = MakeIco({translucent});
+  DecodeResult r = DecodeIco(file.data(), file.size());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_TRUE(r.image.hasAlpha);
+  EXPECT_EQ(r.image.At(0, 0) >> 24, 0u);  // alpha is listed top row first
+  EXPECT_EQ(r.image.At(1, 1) >> 24, 128u);
+  std::vector<std::uint8_t> expectedMask(16, 0);
+  expectedMask[0] = 1;
+  EXPECT_EQ(r.image.mask, expectedMask);
+
+  IconImage opaque = DibIcon(4, 32);
+  opaque.data.resize(opaque.data.size() - 4 * 4);
+  file = MakeIco({opaque});
+  r = DecodeIco(file.data(), file.size());
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_FALSE(r.image.hasAlpha);
+  EXPECT_EQ(r.image.mask, std::vector<std::uint8_t>(16, 0));
+  EXPECT_EQ(r.image.At(2, 2), 0xFF00FF00u);
+
+  IconImage shallow = DibIcon(4, 8);
+  shallow.data.resize(shallow.data.size() - 4 * 4);
+  file = MakeIco({shallow});
+  r = DecodeIco(file.data(), file.size());
+  EXPECT_NE(r.error.find("the pixel data is cut short"), std::string::npos) << r.error;
 }
 
 TEST(ImageLoader, IconFileGivesTheNearestSize) {
@@ -355,8 +405,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"PaletteCut", [] { return Truncated(Patched(Bmp8(), kColorsUsedAt, 256), 80); }, "colour table is cut short"},
         BrokenCase{"OffsetPastEnd", [] { return Patched(Bmp24(), 10, 0xFFFFFF00u); }, "past the end"},
         BrokenCase{"PixelsCut", [] { return Truncated(Bmp24(), Bmp24().size() - 3); }, "pixel data is cut short"},
-        BrokenCase{"RleRunOverrunsRow", [] { return Rle({5, 1, 0, 1}); }, "overruns its row"},
-        BrokenCase{"RleLiteralOverrunsRow", [] { return Rle({0, 5, 1, 1, 1, 1, 1, 0, 0, 1}); }, "overruns its row"},
         BrokenCase{"RleMoveOutside", [] { return Rle({0, 2, 1, 5, 0, 1}); }, "leaves the bitmap"},
         BrokenCase{"RlePastLastRow", [] { return Rle({0, 0, 0, 0, 1, 1, 0, 1}); }, "past the last row"},
         BrokenCase{"RleEndsEarly", [] { return Rle({4, 1, 0, 0, 0, 3, 1}); }, "ends early"},

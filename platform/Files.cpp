@@ -247,7 +247,8 @@ FileRead ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::siz
       return result;
     }
   }
-  bytes.reserve(static_cast<std::size_t>(result.size));
+  // Room for the probe past the end too, so that finding the end moves nothing.
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(result.size + 4096, maxBytes + 1)));
   // Up to one byte past the limit, so that a file that grew since fstat is
   // still caught.
   for (;;) {

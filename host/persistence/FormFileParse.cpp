@@ -4,11 +4,13 @@
 #include "host/persistence/FormFileParse.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "host/persistence/FormFileError.h"
+#include "host/persistence/PropertyBagJsonKinds.h"
 
 namespace host {
 namespace {
@@ -39,6 +41,66 @@ std::string ShortParserMessage(std::string what) {
   // Start on a whole UTF-8 character.
   while (from < close && (static_cast<unsigned char>(what[from]) & 0xC0) == 0x80) ++from;
   return what.substr(0, open + 1) + "..." + what.substr(from);
+}
+
+// The parser quotes the file's bytes as they are; a byte that is not part
+// of a UTF-8 character is shown as <0xFF>, so the message stays text.
+std::string AsUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0x80 || (i + length <= text.size() && bagjson::IsUtf8(std::string_view(text).substr(i, length)))) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "<0x%02X>", lead);
+      out += hex;
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The longest number a form file holds: no whole number or real needs
+// more characters than this to be written exactly.
+constexpr std::size_t kMaxNumberCharacters = 1024;
+
+// A pass over the text before the parser for two faults the parser only
+// reports after copying the whole token several times over (to build and
+// to quote it): a control character inside text, whose token can run to
+// the end of the file, and a number of millions of digits.
+void CheckTokens(std::string_view text, const std::string& file) {
+  auto refuse = [&](std::size_t at, const std::string& problem) {
+    throw FormFileError(FormFileError::kInvalidFormat, file, LineAndColumn(text, at), problem);
+  };
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < n && text[i] != '"'; i += text[i] == '\\' ? 2 : 1) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        if (u < 0x20) {
+          char code[8];
+          std::snprintf(code, sizeof code, "U+%04X", u);
+          refuse(i, std::string("the JSON is malformed: the control character ") + code +
+                        " inside text must be written as an escape");
+        }
+      }
+      ++i;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t start = i;
+      while (i < n && (text[i] == '-' || text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E' ||
+                       (text[i] >= '0' && text[i] <= '9')))
+        ++i;
+      if (i - start > kMaxNumberCharacters)
+        refuse(start, "the number is " + std::to_string(i - start) + " characters long, more than the " +
+                          std::to_string(kMaxNumberCharacters) + " any number in a form file needs");
+    } else {
+      ++i;
+    }
+  }
 }
 
 class Builder final : public nlohmann::json_sax<FormJson> {
@@ -87,7 +149,7 @@ class Builder final : public nlohmann::json_sax<FormJson> {
     if (colon != std::string::npos) what = what.substr(colon + 2);
     else if (const std::size_t bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
     throw FormFileError(FormFileError::kInvalidFormat, file_, LineAndColumn(text_, position == 0 ? 0 : position - 1),
-                        "the JSON is malformed: " + ShortParserMessage(std::move(what)));
+                        "the JSON is malformed: " + AsUtf8(ShortParserMessage(std::move(what))));
   }
 
  private:
@@ -166,6 +228,7 @@ FormJson ParseFormJson(std::string_view text, const std::string& file, const For
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
     throw FormFileError(FormFileError::kInvalidFormat, file, LineAndColumn(text, nul),
                         "the file holds a NUL byte, which no form file has");
+  CheckTokens(text, file);
   Builder builder(text, file, limits);
   FormJson::sax_parse(text.begin(), text.end(), &builder);
   return builder.Take();

@@ -248,18 +248,25 @@ TEST_P(FormFileBroken, IsRefusedNamingTheProblemAndTheFileIsUntouched) {
 }
 
 // What an error quotes from the file is cut short, however long the token
-// at fault: a text whose last byte is a control character, a number of
-// millions of digits. The quote keeps the end, where the fault is.
+// at fault; the quote keeps the end, where the fault is. A control
+// character in text and an overlong number are found before the parser
+// copies their tokens at all.
 TEST(FormFileMessages, QuoteOnlyTheEndOfALongToken) {
   const std::size_t length = std::size_t{2} << 20;
+  const std::string head = R"({"version": 1, "form": {"name": ")";
   const struct {
     const char* what;
     std::string text;
-    std::string tail;  // how the quote must end
+    std::string place;
+    std::string ending;  // how the problem must end
   } cases[] = {
-      {"text", R"({"version": 1, "form": {"name": ")" + std::string(length, 'a') + "\x01\"}}", "aaaa<U+0001>'"},
-      {"number", R"({"version": )" + std::string(length, '9') + "}", "9999'"},
-      {"text of two-byte characters", "{\"version\": \"" + Repeat("\xC3\xA9", 1 << 20) + "\x01\"}", "\xC3\xA9<U+0001>'"},
+      {"control character", head + std::string(length, 'a') + "\x01\"}}",
+       "line 1, column " + std::to_string(head.size() + length + 1), "the control character U+0001 inside text must be written as an escape"},
+      {"number", R"({"version": )" + std::string(length, '9') + "}", "line 1, column 13",
+       "the number is " + std::to_string(length) + " characters long, more than the 1024 any number in a form file needs"},
+      {"bad escape", head + std::string(length, 'a') + "\\q\"}}", "line", "aaaa\\q'"},
+      {"bad byte after two-byte characters", head + Repeat("\xC3\xA9", 1 << 20) + "\xFF\"}}", "line", "\xC3\xA9<0xFF>'"},
+      {"text never closed", head + std::string(length, 'a'), "line", "aaaa'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,8 +275,10 @@ TEST(FormFileMessages, QuoteOnlyTheEndOfALongToken) {
       ADD_FAILURE() << "loaded";
     } catch (const FormFileError& e) {
       EXPECT_LT(std::string(e.what()).size(), 300u) << std::string(e.what()).substr(0, 300);
-      EXPECT_NE(e.Problem().find("'..."), std::string::npos) << e.Problem();
-      EXPECT_EQ(e.Problem().substr(e.Problem().size() - c.tail.size()), c.tail);
+      if (c.place == "line") EXPECT_EQ(e.Place().rfind("line 1, column ", 0), 0u) << e.Place();
+      else EXPECT_EQ(e.Place(), c.place);
+      ASSERT_GE(e.Problem().size(), c.ending.size()) << e.Problem();
+      EXPECT_EQ(e.Problem().substr(e.Problem().size() - c.ending.size()), c.ending) << e.Problem();
     }
   }
 }

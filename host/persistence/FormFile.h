@@ -18,9 +18,10 @@
 // Loading checks everything (syntax, nesting, sizes, kinds, ranges, names,
 // duplicates, picture data) and throws a FormFileError naming the file, the
 // place and the problem; nothing of a file that fails is kept. Saving
-// writes a new file beside the old one and renames it over it, so a failed
-// save leaves the previous file as it was. The same document always saves
-// to the same bytes.
+// writes the new contents to an unnamed file in the same folder and puts it
+// in place only when it is whole, so a failed or killed save leaves the
+// previous file as it was and nothing beside it. The same document always
+// saves to the same bytes.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ struct FormFileOptions {
 };
 
 // Reads and checks a form file; FormFileError on any fault (53 when the
-// file is not there, 75 when it cannot be read, 321 for what it holds).
+// file is not there, 75 when it cannot be read or is a folder, pipe or
+// device, 321 for what it holds or a size beyond the limit).
 FormDocument LoadFormFile(const std::string& path, const FormFileOptions& options = {});
 
 // The same from bytes in memory; `fileName` is what errors name.
@@ -57,9 +59,10 @@ std::string FormFileText(const FormDocument& document, std::string_view fileName
                          const FormFileLimits& limits = {});
 
 // Writes the document to `path`: the text goes to a new file in the same
-// folder, is flushed to the disk, and is renamed over `path`. FormFileError
-// (75) when any step fails, in which case `path` is untouched and the new
-// file is removed.
+// folder, is flushed to the disk, and is renamed over `path`; a symbolic
+// link is followed and the file it names is written. FormFileError (75)
+// when any step fails, in which case `path` is untouched and the new file
+// is gone.
 void SaveFormFile(const FormDocument& document, const std::string& path, const FormFileLimits& limits = {});
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// PNG images through libpng's in-memory reader and writer.
+// PNG images through libpng: its full reader, from memory, and its simplified writer.
 #include "host/pictures/PngCodec.h"
 
 #include <png.h>

@@ -1,34 +1,94 @@
 // The handle table.
 #include "platform/HandleTable.h"
 
+#include <cassert>
+#include <utility>
+
 namespace win {
 
-HandleTable& HandleTable::Instance() {
-  static HandleTable table;
-  return table;
+namespace {
+
+// The generation after g: 0 is never used, so no handle is 0 or below 0x10000.
+WORD NextGeneration(WORD g) { return g == 0xFFFF ? WORD{1} : static_cast<WORD>(g + 1); }
+
+}  // namespace
+
+std::uint32_t HandleTable::TakeSlot() {
+  if (live_ >= liveLimit_) return kNoSlot;
+  const bool canGrow = slots_.size() < kMaxSlots;
+  if (freeCount_ == 0 || (canGrow && freeCount_ < reuseDelay_)) {
+    if (!canGrow) return kNoSlot;
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+  }
+  const std::uint32_t index = freeHead_;
+  freeHead_ = slots_[index].nextFree;
+  if (freeHead_ == kNoSlot) freeTail_ = kNoSlot;
+  slots_[index].nextFree = kNoSlot;
+  --freeCount_;
+  return index;
 }
 
 HANDLE HandleTable::Add(std::shared_ptr<HandleObject> object) {
-  if (!object || next_ == 0xFFFFFFFF) return 0;
-  const HANDLE h = next_++;
-  objects_.emplace(h, std::move(object));
-  return h;
+  if (!object) return 0;
+  const std::uint32_t index = TakeSlot();
+  if (index == kNoSlot) return 0;
+  Slot& slot = slots_[index];
+  slot.kind = object->Kind();
+  slot.object = std::move(object);
+  ++live_;
+  return (static_cast<HANDLE>(slot.generation) << 16) | index;
 }
 
-bool HandleTable::Remove(HANDLE h) { return objects_.erase(h) != 0; }
+bool HandleTable::Remove(HANDLE h) {
+  Slot* slot = Live(h);
+  if (!slot || slot->selections != 0) return false;
+  // The slot is free before the object goes, so whatever its destructor
+  // does with the table finds the handle dead.
+  std::shared_ptr<HandleObject> object = std::move(slot->object);
+  slot->object = nullptr;
+  slot->generation = NextGeneration(slot->generation);
+  const auto index = static_cast<std::uint32_t>(h & 0xFFFF);
+  if (freeTail_ == kNoSlot) {
+    freeHead_ = index;
+  } else {
+    slots_[freeTail_].nextFree = index;
+  }
+  freeTail_ = index;
+  ++freeCount_;
+  --live_;
+  object.reset();
+  return true;
+}
 
-std::shared_ptr<HandleObject> HandleTable::Find(HANDLE h) const {
-  if (h == 0) return nullptr;
-  auto it = objects_.find(h);
-  return it == objects_.end() ? nullptr : it->second;
+void HandleTable::AddSelection(HANDLE h) {
+  Slot* slot = Live(h);
+  assert(slot);
+  if (slot) ++slot->selections;
+}
+
+void HandleTable::DropSelection(HANDLE h) {
+  Slot* slot = Live(h);
+  assert(slot && slot->selections != 0);
+  if (slot && slot->selections != 0) --slot->selections;
 }
 
 std::size_t HandleTable::CountOfKind(ObjectKind kind) const {
   std::size_t n = 0;
-  for (const auto& [h, object] : objects_) {
-    if (object->Kind() == kind) ++n;
+  for (const Slot& slot : slots_) {
+    if (slot.object && slot.kind == kind) ++n;
   }
   return n;
+}
+
+void HandleTable::SetLimitsForTesting(std::size_t liveObjects, std::size_t reuseDelay) {
+  liveLimit_ = liveObjects < kMaxSlots ? liveObjects : kMaxSlots;
+  reuseDelay_ = reuseDelay;
+}
+
+void HandleTable::ResetLimits() {
+  liveLimit_ = kMaxSlots;
+  reuseDelay_ = kReuseDelay;
 }
 
 }  // namespace win

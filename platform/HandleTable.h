@@ -1,12 +1,27 @@
 // The table that turns 32-bit handles into live objects. Every object the
 // platform hands out by handle (drawing objects, device contexts, windows,
-// menus, icons, theme data) lives here. Handles are never reused, so a stale
-// handle can never reach a newer object; lookups are by kind, so a handle of
-// the wrong kind is as invalid as one that never existed.
+// menus, icons, cursors, theme data, registry keys, modules) lives here.
+//
+// A handle names a slot of a flat table and the generation of the object
+// in it: the low 16 bits are the slot, the high 16 bits the generation
+// (1..0xFFFF, so no handle is ever 0 or below 0x10000). Freeing an object
+// moves its slot's generation on, so a stale handle is refused even once
+// its slot holds a newer object. Freed slots are reused oldest first, and
+// only once kReuseDelay of them wait: a slot comes back after many others
+// did, so a stale handle would only name a newer object after its slot
+// went round all 65535 generations. Lookups check the object's kind, so a
+// handle of the wrong kind is as invalid as one that never existed.
+//
+// An object selected into a device context keeps a selection count here;
+// while it has one it cannot be removed, which is what lets a context keep
+// plain pointers to its selected objects.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -24,6 +39,7 @@ enum class ObjectKind : DWORD {
   MemDC = 10,
   // Other handles: GetObjectType reports 0 for these.
   Icon = 0x100,
+  Cursor,
   Window,
   Menu,
   Theme,
@@ -31,6 +47,8 @@ enum class ObjectKind : DWORD {
   Module,
 };
 
+// Each kind of object names the kinds it answers to with a static
+// `HasKind(ObjectKind)`, which is what a typed lookup checks.
 class HandleObject {
  public:
   virtual ~HandleObject() = default;
@@ -41,26 +59,88 @@ class HandleObject {
 
 class HandleTable {
  public:
-  static HandleTable& Instance();
+  static constexpr std::size_t kMaxSlots = 0x10000;
+  static constexpr std::size_t kReuseDelay = 1024;
 
-  HANDLE Add(std::shared_ptr<HandleObject> object);
-  bool Remove(HANDLE h);
-  std::shared_ptr<HandleObject> Find(HANDLE h) const;
-
-  // The object when it exists and is a T; otherwise null.
-  template <class T>
-  std::shared_ptr<T> Get(HANDLE h) const {
-    return std::dynamic_pointer_cast<T>(Find(h));
+  static HandleTable& Instance() {
+    static HandleTable table;
+    return table;
   }
 
-  std::size_t Count() const { return objects_.size(); }
+  // The object's new handle; 0 when the object is null or no slot is left.
+  HANDLE Add(std::shared_ptr<HandleObject> object);
+  // False when the handle names nothing, or an object still selected.
+  bool Remove(HANDLE h);
+
+  // The object when it lives and is a T, else null. The pointer is good
+  // until the object is removed: hold it only within a call that cannot
+  // remove it; across calls that may, use Get.
+  template <class T>
+  T* Lookup(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot && T::HasKind(slot->kind) ? static_cast<T*>(slot->object.get()) : nullptr;
+  }
+  HandleObject* LookupAny(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot ? slot->object.get() : nullptr;
+  }
+  // The same with shared ownership, for a caller that keeps the object
+  // while something else may remove its handle.
+  template <class T>
+  std::shared_ptr<T> Get(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot && T::HasKind(slot->kind) ? std::static_pointer_cast<T>(slot->object) : nullptr;
+  }
+  std::shared_ptr<HandleObject> Find(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot ? slot->object : nullptr;
+  }
+
+  // Selections of a live object: counted by the contexts holding it.
+  void AddSelection(HANDLE h);
+  void DropSelection(HANDLE h);
+  bool IsSelected(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot && slot->selections != 0;
+  }
+
+  std::size_t Count() const { return live_; }
   std::size_t CountOfKind(ObjectKind kind) const;
 
+  // Test-only: at most `liveObjects` objects at once, and a freed slot
+  // reused once `reuseDelay` slots wait. ResetLimits restores the real ones.
+  void SetLimitsForTesting(std::size_t liveObjects, std::size_t reuseDelay);
+  void ResetLimits();
+
  private:
+  static constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
+
+  struct Slot {
+    std::shared_ptr<HandleObject> object;  // null while the slot is free
+    ObjectKind kind{};
+    WORD generation = 1;        // of the object, or of the next one while free
+    std::uint32_t selections = 0;
+    std::uint32_t nextFree = kNoSlot;
+  };
+
   HandleTable() = default;
 
-  std::unordered_map<HANDLE, std::shared_ptr<HandleObject>> objects_;
-  HANDLE next_ = 0x00010000;
+  const Slot* Live(HANDLE h) const {
+    const std::size_t index = h & 0xFFFF;
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.object && slot.generation == (h >> 16) ? &slot : nullptr;
+  }
+  Slot* Live(HANDLE h) { return const_cast<Slot*>(std::as_const(*this).Live(h)); }
+  std::uint32_t TakeSlot();
+
+  std::vector<Slot> slots_;
+  std::uint32_t freeHead_ = kNoSlot;  // oldest free slot
+  std::uint32_t freeTail_ = kNoSlot;  // newest free slot
+  std::size_t freeCount_ = 0;
+  std::size_t live_ = 0;
+  std::size_t liveLimit_ = kMaxSlots;
+  std::size_t reuseDelay_ = kReuseDelay;
 };
 
 }  // namespace win

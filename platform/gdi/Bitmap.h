@@ -1,4 +1,5 @@
-// A bitmap: its size, depth and pixels, and the context it is selected into.
+// A bitmap: its size, depth and pixels. The handle table counts the
+// contexts it is selected into (one at most, unless it is a stock bitmap).
 #pragma once
 
 #include <vector>
@@ -22,6 +23,7 @@ class Bitmap : public HandleObject {
   Bitmap(int width, int height, int bitsPerPixel);
 
   ObjectKind Kind() const override { return ObjectKind::Bitmap; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Bitmap; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -42,8 +44,7 @@ class Bitmap : public HandleObject {
 
   BITMAP Describe() const;
 
-  HDC selectedInto = 0;   // the context holding it, 0 when none
-  SIZE dimension{};       // SetBitmapDimensionEx, in 0.1 mm
+  SIZE dimension{};  // SetBitmapDimensionEx, in 0.1 mm
 
  private:
   int width_;

@@ -77,7 +77,7 @@ HBITMAP CreateBitmapIndirect(const BITMAP* bm) {
 }
 
 HBITMAP CreateCompatibleBitmap(HDC h, int width, int height) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc || width < 0 || height < 0) return 0;
   if (width == 0 || height == 0) return OneByOneMonochrome();
   // A memory context is as deep as the bitmap it holds (a new one holds a
@@ -92,7 +92,7 @@ HBITMAP CreateCompatibleBitmap(HDC h, int width, int height) {
 }
 
 LONG GetBitmapBits(HBITMAP h, LONG size, void* bits) {
-  auto bm = HandleTable::Instance().Get<Bitmap>(h);
+  Bitmap* bm = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bm || size < 0) return 0;
   const std::int64_t total = TotalBytes(*bm);
   if (!bits) return static_cast<LONG>(total);  // the size a full copy needs
@@ -104,7 +104,7 @@ LONG GetBitmapBits(HBITMAP h, LONG size, void* bits) {
 }
 
 LONG SetBitmapBits(HBITMAP h, DWORD size, const void* bits) {
-  auto bm = HandleTable::Instance().Get<Bitmap>(h);
+  Bitmap* bm = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bm || !bits || size == 0) return 0;
   // A short buffer replaces only the bytes it holds: the rest keep the
   // bitmap's own bits.
@@ -116,14 +116,14 @@ LONG SetBitmapBits(HBITMAP h, DWORD size, const void* bits) {
 }
 
 BOOL GetBitmapDimensionEx(HBITMAP h, SIZE* out) {
-  auto bm = HandleTable::Instance().Get<Bitmap>(h);
+  Bitmap* bm = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bm || !out) return FALSE;
   *out = bm->dimension;
   return TRUE;
 }
 
 BOOL SetBitmapDimensionEx(HBITMAP h, int width, int height, SIZE* old) {
-  auto bm = HandleTable::Instance().Get<Bitmap>(h);
+  Bitmap* bm = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bm) return FALSE;
   if (old) *old = bm->dimension;
   bm->dimension = SIZE{width, height};

@@ -181,7 +181,7 @@ void StretchTransfer(const Transfer& t, const Box& dest, const Box& src, bool mi
 }
 
 BOOL Blit(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, int sw, int sh, DWORD rop) {
-  auto dest = HandleTable::Instance().Get<DeviceContext>(destDC);
+  DeviceContext* dest = HandleTable::Instance().Lookup<DeviceContext>(destDC);
   if (!dest) return FALSE;
   RasterTarget target(*dest);
   if (!target.Valid()) return FALSE;

@@ -18,7 +18,7 @@ int Wrap(long long value, int n) {
 }  // namespace
 
 BlitPattern::BlitPattern(const DeviceContext& dc, const Bitmap& surface) {
-  auto brush = HandleTable::Instance().Get<Brush>(dc.state.brush);
+  const Brush* brush = dc.Selected().brush;
   if (!brush) return;
   origin_ = POINT{dc.state.brushOrigin.x + dc.origin.x, dc.state.brushOrigin.y + dc.origin.y};
   colour_ = surface.Quantize(ToPixel(brush->logical.lbColor));

@@ -12,7 +12,7 @@
 namespace win {
 
 bool BlitSource::Prepare(HDC src, const DeviceContext& dest, const Bitmap& destSurface) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(src);
+  const DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(src);
   if (!dc) return false;
   surface_ = dc->Surface();
   if (!surface_) return false;

@@ -36,7 +36,7 @@ class BlitSource {
  private:
   enum class Conversion { None, ColorToMono, MonoToColor };
 
-  std::shared_ptr<Bitmap> surface_;
+  const Bitmap* surface_ = nullptr;  // the context's, so alive for the call
   RECT readable_{};
   POINT offset_{};
   Conversion conversion_ = Conversion::None;

@@ -13,6 +13,7 @@ class Brush : public HandleObject {
  public:
   explicit Brush(const LOGBRUSH& lb) : logical(lb) {}
   ObjectKind Kind() const override { return ObjectKind::Brush; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Brush; }
 
   bool IsNull() const { return logical.lbStyle == BS_NULL; }
 

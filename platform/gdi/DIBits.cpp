@@ -95,8 +95,8 @@ Pixel PaletteColor(const Palette* pal, unsigned index) {
   return MakePixel(e.peRed, e.peGreen, e.peBlue);
 }
 
-std::shared_ptr<Palette> PaletteOf(const DeviceContext& dc) {
-  return HandleTable::Instance().Get<Palette>(dc.state.palette);
+const Palette* PaletteOf(const DeviceContext& dc) {
+  return dc.Selected().palette;
 }
 
 // The colour table GetDIBits reports (and packs against): always the
@@ -105,7 +105,7 @@ std::vector<Pixel> OutputTable(const DibLayout& dib, const DeviceContext& dc, UI
   std::vector<Pixel> table(static_cast<std::size_t>(FullTableSize(dib.bpp)), kBlackPixel);
   if (usage == DIB_PAL_COLORS) {
     auto pal = PaletteOf(dc);
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = PaletteColor(pal.get(), static_cast<unsigned>(i));
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = PaletteColor(pal, static_cast<unsigned>(i));
   } else {
     const auto synthesized = DibColorTable(dib.bpp);
     std::copy(synthesized.begin(), synthesized.end(), table.begin());
@@ -136,7 +136,7 @@ std::vector<Pixel> InputTable(const DibLayout& dib, const BITMAPINFO& info, cons
     for (std::size_t i = 0; i < table.size(); ++i) {
       WORD w;
       std::memcpy(&w, indices + 2 * i, sizeof w);
-      table[i] = PaletteColor(pal.get(), w);
+      table[i] = PaletteColor(pal, w);
     }
     return table;
   }
@@ -160,13 +160,13 @@ void DescribeInto(const Bitmap& bm, BITMAPINFOHEADER* h) {
 }
 
 struct Validated {
-  std::shared_ptr<DeviceContext> dc;
-  std::shared_ptr<Bitmap> bm;
+  DeviceContext* dc;
+  Bitmap* bm;
 };
 
 bool Validate(HDC dc, HBITMAP bm, UINT usage, const void* info, Validated* out) {
-  out->dc = HandleTable::Instance().Get<DeviceContext>(dc);
-  out->bm = HandleTable::Instance().Get<Bitmap>(bm);
+  out->dc = HandleTable::Instance().Lookup<DeviceContext>(dc);
+  out->bm = HandleTable::Instance().Lookup<Bitmap>(bm);
   return out->dc && out->bm && info && (usage == DIB_RGB_COLORS || usage == DIB_PAL_COLORS);
 }
 

@@ -1,8 +1,9 @@
 // Device contexts: creation, selection and state.
 #include "platform/gdi/DeviceContext.h"
 
+#include <cassert>
 #include <cstdint>
-#include <set>
+#include <utility>
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Coordinates.h"
@@ -11,7 +12,6 @@
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
-#include "platform/gdi/DeviceContextRegistry.h"
 
 namespace win {
 
@@ -21,43 +21,81 @@ constexpr int kDefaultScreenWidth = 1920;
 constexpr int kDefaultScreenHeight = 1080;
 SIZE gScreenSize{kDefaultScreenWidth, kDefaultScreenHeight};
 
-std::shared_ptr<DeviceContext> FindDC(HDC dc) { return HandleTable::Instance().Get<DeviceContext>(dc); }
-
-DeviceContextState DefaultState() {
-  DeviceContextState s;
-  s.pen = StockObjects::Get(BLACK_PEN);
-  s.brush = StockObjects::Get(WHITE_BRUSH);
-  s.font = StockObjects::Get(SYSTEM_FONT);
-  s.palette = StockObjects::Get(DEFAULT_PALETTE);
-  return s;
-}
+DeviceContext* FindDC(HDC dc) { return HandleTable::Instance().Lookup<DeviceContext>(dc); }
 
 HDC Register(std::shared_ptr<DeviceContext> dc) {
-  const HDC h = HandleTable::Instance().Add(dc);
-  DeviceContextRegistry::Add(h);
+  DeviceContext& context = *dc;
+  context.SelectDefaults();
+  const HDC h = HandleTable::Instance().Add(std::move(dc));
+  if (h == 0) context.DropSelections();  // no handle left: the context goes unmade
   return h;
 }
 
-HGDIOBJ SelectBitmapInto(HDC h, DeviceContext& dc, HBITMAP handle) {
-  auto bitmap = HandleTable::Instance().Get<Bitmap>(handle);
+// A bitmap is selected into one memory context at a time, stock bitmaps
+// excepted.
+HGDIOBJ SelectBitmapInto(DeviceContext& dc, HBITMAP handle) {
+  HandleTable& table = HandleTable::Instance();
+  const Bitmap* bitmap = table.Lookup<Bitmap>(handle);
   if (!bitmap || !dc.IsMemory()) return 0;
   // A memory context takes a monochrome bitmap or one in the screen's own
   // format, nothing else.
   if (!bitmap->IsMonochrome() && bitmap->BitsPerPixel() != kScreenBitsPerPixel) return 0;
   if (handle == dc.state.bitmap) return handle;
-  if (!bitmap->stock && bitmap->selectedInto != 0) return 0;  // one context at a time
-  const HBITMAP old = dc.state.bitmap;
-  if (auto previous = HandleTable::Instance().Get<Bitmap>(old); previous && !previous->stock) previous->selectedInto = 0;
-  if (!bitmap->stock) bitmap->selectedInto = h;
-  dc.state.bitmap = handle;
-  return old;
+  if (!bitmap->stock && table.IsSelected(handle)) return 0;
+  return dc.Select(ObjectKind::Bitmap, handle);
+}
+
+bool RemoveContext(HDC h, DeviceContext& dc) {
+  dc.DropSelections();
+  return HandleTable::Instance().Remove(h);
 }
 
 }  // namespace
 
-std::shared_ptr<Bitmap> DeviceContext::Surface() const {
-  if (windowSurface) return windowSurface;
-  return HandleTable::Instance().Get<Bitmap>(state.bitmap);
+HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
+  HandleTable& table = HandleTable::Instance();
+  HandleObject* target = table.LookupAny(object);
+  HGDIOBJ* held = nullptr;
+  switch (kind) {
+    case ObjectKind::Pen: held = &state.pen; break;
+    case ObjectKind::Brush: held = &state.brush; break;
+    case ObjectKind::Font: held = &state.font; break;
+    case ObjectKind::Bitmap: held = &state.bitmap; break;
+    case ObjectKind::Palette: held = &state.palette; break;
+    default: break;
+  }
+  assert(held && target && target->Kind() == kind);
+  if (!held || !target || target->Kind() != kind) return 0;
+  const HGDIOBJ old = *held;
+  if (old == object) return old;
+  table.AddSelection(object);
+  if (old != 0) table.DropSelection(old);
+  *held = object;
+  switch (kind) {
+    case ObjectKind::Pen: selected_.pen = static_cast<Pen*>(target); break;
+    case ObjectKind::Brush: selected_.brush = static_cast<Brush*>(target); break;
+    case ObjectKind::Font: selected_.font = static_cast<Font*>(target); break;
+    case ObjectKind::Bitmap: selected_.bitmap = static_cast<Bitmap*>(target); break;
+    default: selected_.palette = static_cast<Palette*>(target); break;
+  }
+  return old;
+}
+
+void DeviceContext::SelectDefaults() {
+  Select(ObjectKind::Pen, StockObjects::Get(BLACK_PEN));
+  Select(ObjectKind::Brush, StockObjects::Get(WHITE_BRUSH));
+  Select(ObjectKind::Font, StockObjects::Get(SYSTEM_FONT));
+  Select(ObjectKind::Palette, StockObjects::Get(DEFAULT_PALETTE));
+  if (memory_) Select(ObjectKind::Bitmap, StockObjects::DefaultBitmap());
+}
+
+void DeviceContext::DropSelections() {
+  HandleTable& table = HandleTable::Instance();
+  for (HGDIOBJ* held : {&state.pen, &state.brush, &state.font, &state.bitmap, &state.palette}) {
+    if (*held != 0) table.DropSelection(*held);
+    *held = 0;
+  }
+  selected_ = SelectedObjects{};
 }
 
 std::vector<RECT> DeviceContext::SurfaceClip() const {
@@ -75,7 +113,6 @@ std::vector<RECT> DeviceContext::SurfaceClip() const {
 HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceClip, HWND window) {
   if (!surface) return 0;
   auto dc = std::make_shared<DeviceContext>(false);
-  dc->state = DefaultState();
   dc->windowSurface = std::move(surface);
   dc->origin = origin;
   dc->deviceClip = deviceClip;
@@ -86,8 +123,7 @@ HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceCl
 bool DeleteSurfaceDC(HDC h) {
   auto dc = FindDC(h);
   if (!dc || dc->IsMemory()) return false;
-  DeviceContextRegistry::Remove(h);
-  return HandleTable::Instance().Remove(h);
+  return RemoveContext(h, *dc);
 }
 
 std::shared_ptr<Bitmap> ScreenSurface() {
@@ -108,34 +144,26 @@ SIZE ScreenSize() { return gScreenSize; }
 
 HDC CreateCompatibleDC(HDC h) {
   if (h != 0 && !FindDC(h)) return 0;
-  auto dc = std::make_shared<DeviceContext>(true);
-  dc->state = DefaultState();
-  dc->state.bitmap = StockObjects::DefaultBitmap();
-  return Register(dc);
+  return Register(std::make_shared<DeviceContext>(true));
 }
 
 BOOL DeleteDC(HDC h) {
   auto dc = FindDC(h);
   if (!dc) return FALSE;
-  if (dc->IsMemory()) {
-    if (auto bitmap = HandleTable::Instance().Get<Bitmap>(dc->state.bitmap); bitmap && !bitmap->stock) bitmap->selectedInto = 0;
-  } else if (dc->window != 0 || dc->windowSurface) {
-    // Window and screen contexts are given back with ReleaseDC, not deleted;
-    // deleting one anyway still frees it, as the platform tolerates.
-  }
-  DeviceContextRegistry::Remove(h);
-  return HandleTable::Instance().Remove(h) ? TRUE : FALSE;
+  // Window and screen contexts are given back with ReleaseDC, not deleted;
+  // deleting one anyway still frees it, as the platform tolerates.
+  return RemoveContext(h, *dc) ? TRUE : FALSE;
 }
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ object) {
-  auto dc = FindDC(h);
-  auto target = HandleTable::Instance().Find(object);
+  DeviceContext* dc = FindDC(h);
+  const HandleObject* target = HandleTable::Instance().LookupAny(object);
   if (!dc || !target) return 0;
-  switch (target->Kind()) {
-    case ObjectKind::Pen: std::swap(dc->state.pen, object); return object;
-    case ObjectKind::Brush: std::swap(dc->state.brush, object); return object;
-    case ObjectKind::Font: std::swap(dc->state.font, object); return object;
-    case ObjectKind::Bitmap: return SelectBitmapInto(h, *dc, object);
+  switch (const ObjectKind kind = target->Kind()) {
+    case ObjectKind::Pen:
+    case ObjectKind::Brush:
+    case ObjectKind::Font: return dc->Select(kind, object);
+    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, object);
     case ObjectKind::Region: return static_cast<HGDIOBJ>(SelectClipRgn(h, object));
     default: return 0;  // palettes go through SelectPalette
   }
@@ -148,7 +176,7 @@ int SelectClipRgn(HDC h, HRGN rgn) {
     dc->state.clip.reset();
     return SIMPLEREGION;
   }
-  auto region = HandleTable::Instance().Get<Region>(rgn);
+  const Region* region = HandleTable::Instance().Lookup<Region>(rgn);
   if (!region) return ERROR;
   dc->state.clip = *region;  // the context keeps its own copy
   return region->Complexity();
@@ -156,7 +184,7 @@ int SelectClipRgn(HDC h, HRGN rgn) {
 
 int GetClipRgn(HDC h, HRGN rgn) {
   auto dc = FindDC(h);
-  auto region = HandleTable::Instance().Get<Region>(rgn);
+  Region* region = HandleTable::Instance().Lookup<Region>(rgn);
   if (!dc || !region) return -1;
   if (!dc->state.clip) return 0;
   static_cast<Region&>(*region) = *dc->state.clip;
@@ -209,11 +237,26 @@ BOOL RestoreDC(HDC h, int saved) {
   if (index < 0 || index >= depth) return FALSE;
   DeviceContextState restored = dc->saved[index];
   dc->saved.resize(index);
-  // The saved bitmap must still be selectable into this context.
-  const HBITMAP bitmap = restored.bitmap;
+  // The saved objects come back through selection, so their counts follow:
+  // the rest of the state is restored around the current selections first.
+  // An object deleted since it was saved leaves the current one in place,
+  // and the saved bitmap must still be selectable into this context.
+  const DeviceContextState wanted = restored;
+  restored.pen = dc->state.pen;
+  restored.brush = dc->state.brush;
+  restored.font = dc->state.font;
+  restored.palette = dc->state.palette;
   restored.bitmap = dc->state.bitmap;
-  dc->state = restored;
-  if (dc->IsMemory() && bitmap != dc->state.bitmap) SelectBitmapInto(h, *dc, bitmap);
+  dc->state = std::move(restored);
+  const std::pair<ObjectKind, HGDIOBJ> objects[] = {{ObjectKind::Pen, wanted.pen},
+                                                     {ObjectKind::Brush, wanted.brush},
+                                                     {ObjectKind::Font, wanted.font},
+                                                     {ObjectKind::Palette, wanted.palette}};
+  for (const auto& [kind, object] : objects) {
+    const HandleObject* live = HandleTable::Instance().LookupAny(object);
+    if (live && live->Kind() == kind) dc->Select(kind, object);
+  }
+  if (dc->IsMemory() && wanted.bitmap != dc->state.bitmap) SelectBitmapInto(*dc, wanted.bitmap);
   return TRUE;
 }
 

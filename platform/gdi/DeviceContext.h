@@ -21,6 +21,11 @@
 
 namespace win {
 
+class Brush;
+class Font;
+class Palette;
+class Pen;
+
 struct DeviceContextState {
   HPEN pen = 0;
   HBRUSH brush = 0;
@@ -39,16 +44,39 @@ struct DeviceContextState {
   POINT viewportOrigin{};
 };
 
+// The objects selected into a context, found once when they are selected.
+// A selected object cannot leave the handle table (its selection count
+// keeps it), so these stay valid until the next selection of their kind.
+struct SelectedObjects {
+  Pen* pen = nullptr;
+  Brush* brush = nullptr;
+  Font* font = nullptr;
+  Bitmap* bitmap = nullptr;
+  Palette* palette = nullptr;
+};
+
 class DeviceContext : public HandleObject {
  public:
   explicit DeviceContext(bool memory) : memory_(memory) {}
 
   ObjectKind Kind() const override { return memory_ ? ObjectKind::MemDC : ObjectKind::DC; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::DC || kind == ObjectKind::MemDC; }
   bool IsMemory() const { return memory_; }
 
   // The surface drawn on: the selected bitmap of a memory context, or the
   // surface a window or screen context was made on.
-  std::shared_ptr<Bitmap> Surface() const;
+  Bitmap* Surface() const { return windowSurface ? windowSurface.get() : selected_.bitmap; }
+
+  const SelectedObjects& Selected() const { return selected_; }
+  // Every selection goes through here, so the handles in `state`, the
+  // pointers and the objects' selection counts agree. The handle must name
+  // a live pen, brush, font, bitmap or palette; returns the one it replaces.
+  HGDIOBJ Select(ObjectKind kind, HGDIOBJ object);
+  // Selects the stock pen, brush, font and palette (and, for a memory
+  // context, the default bitmap) into a new context.
+  void SelectDefaults();
+  // Gives up every selection: the context is about to be removed.
+  void DropSelections();
 
   // Effective clip in surface coordinates: disjoint, non-empty rectangles.
   std::vector<RECT> SurfaceClip() const;
@@ -70,6 +98,7 @@ class DeviceContext : public HandleObject {
 
  private:
   bool memory_;
+  SelectedObjects selected_;
 };
 
 // Context for windows and the screen (used by the window manager): draws into

@@ -26,8 +26,8 @@ namespace win {
 
 namespace {
 
-std::shared_ptr<DeviceContext> FindDC(HDC h) { return HandleTable::Instance().Get<DeviceContext>(h); }
-std::shared_ptr<Brush> FindBrush(HBRUSH h) { return HandleTable::Instance().Get<Brush>(h); }
+DeviceContext* FindDC(HDC h) { return HandleTable::Instance().Lookup<DeviceContext>(h); }
+const Brush* FindBrush(HBRUSH h) { return HandleTable::Instance().Lookup<Brush>(h); }
 
 // The mix mode with the same truth table as a source-free ternary code:
 // mix mode m applies table m - 1, whose bit (P << 1 | D) is the result.
@@ -117,7 +117,7 @@ BOOL InvertRect(HDC h, const RECT* r) {
 
 BOOL FillRgn(HDC h, HRGN rgn, HBRUSH b) {
   auto dc = FindDC(h);
-  auto region = HandleTable::Instance().Get<Region>(rgn);
+  const Region* region = HandleTable::Instance().Lookup<Region>(rgn);
   auto brush = FindBrush(b);
   if (!dc || !region || !brush) return FALSE;
   PaintRegion(*dc, *region, *brush);
@@ -132,7 +132,7 @@ BOOL PaintRgn(HDC h, HRGN rgn) {
 
 BOOL FrameRgn(HDC h, HRGN rgn, HBRUSH b, int w, int hgt) {
   auto dc = FindDC(h);
-  auto region = HandleTable::Instance().Get<Region>(rgn);
+  const Region* region = HandleTable::Instance().Lookup<Region>(rgn);
   auto brush = FindBrush(b);
   if (!dc || !region || !brush || w < 0 || hgt < 0) return FALSE;
   if (region->IsEmpty()) return TRUE;
@@ -155,7 +155,7 @@ BOOL PatBlt(HDC h, int x, int y, int w, int hgt, DWORD rop) {
     PaintBox(target, box, [&](int row, int x0, int x1) { target.Span(row, x0, x1, 0); });
     return TRUE;
   }
-  auto brush = FindBrush(dc->state.brush);
+  const Brush* brush = dc->Selected().brush;
   if (!brush) return FALSE;
   BrushPainter painter(*dc, *brush, target);
   if (painter.IsNull()) return TRUE;

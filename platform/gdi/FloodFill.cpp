@@ -28,9 +28,9 @@ struct Run {
 }  // namespace
 
 BOOL ExtFloodFill(HDC h, int x, int y, COLORREF colour, UINT type) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc || (type != FLOODFILLBORDER && type != FLOODFILLSURFACE)) return FALSE;
-  auto brush = HandleTable::Instance().Get<Brush>(dc->state.brush);
+  const Brush* brush = dc->Selected().brush;
   if (!brush) return FALSE;
   RasterTarget target(*dc);
   if (!target.Valid() || !target.Visible(x, y)) return FALSE;

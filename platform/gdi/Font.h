@@ -13,6 +13,7 @@ class Font : public HandleObject {
  public:
   explicit Font(const LOGFONTA& lf) : logical(lf) {}
   ObjectKind Kind() const override { return ObjectKind::Font; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Font; }
 
   LOGFONTA logical;
   std::shared_ptr<void> resolved;  // owned by the text rasterizer

@@ -111,8 +111,8 @@ std::shared_ptr<FontFace> FaceOf(Font& font) {
 }
 
 std::shared_ptr<FontFace> FaceOfSelected(HFONT selected, LOGFONTA* logical) {
-  auto font = HandleTable::Instance().Get<Font>(selected);
-  if (!font) font = HandleTable::Instance().Get<Font>(StockObjects::Get(SYSTEM_FONT));
+  Font* font = HandleTable::Instance().Lookup<Font>(selected);
+  if (!font) font = HandleTable::Instance().Lookup<Font>(StockObjects::Get(SYSTEM_FONT));
   if (logical) *logical = font->logical;
   return FaceOf(*font);
 }

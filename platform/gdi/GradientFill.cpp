@@ -74,7 +74,7 @@ void FillRectangle(RasterTarget& target, const TRIVERTEX& v1, const TRIVERTEX& v
 }  // namespace
 
 BOOL GradientFill(HDC h, const TRIVERTEX* vertices, ULONG nVertices, const void* mesh, ULONG nMesh, ULONG mode) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc || !vertices || !mesh || nVertices == 0 || nMesh == 0) return FALSE;
   if (mode == kGradientFillTriangle || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) return FALSE;
   const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);

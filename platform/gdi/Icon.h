@@ -30,6 +30,7 @@ class Icon : public HandleObject {
                                     std::shared_ptr<const Bitmap> color, std::vector<BYTE> alpha = {});
 
   ObjectKind Kind() const override { return ObjectKind::Icon; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Icon; }
 
   bool IsIcon() const { return isIcon_; }
   POINT Hotspot() const { return hotspot_; }

@@ -10,10 +10,10 @@ namespace win {
 
 namespace {
 
-std::shared_ptr<DeviceContext> FindDC(HDC h) { return HandleTable::Instance().Get<DeviceContext>(h); }
+DeviceContext* FindDC(HDC h) { return HandleTable::Instance().Lookup<DeviceContext>(h); }
 
 void StrokePath(const DeviceContext& dc, const std::vector<Point64>& points) {
-  auto pen = HandleTable::Instance().Get<Pen>(dc.state.pen);
+  const Pen* pen = dc.Selected().pen;
   if (!pen) return;
   RasterTarget target(dc);
   if (!target.Valid()) return;

@@ -7,9 +7,9 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/DeviceContextRegistry.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectPool.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/Region.h"
@@ -39,38 +39,39 @@ int CopyOut(const T& value, int size, void* out) {
   return static_cast<int>(sizeof(T));
 }
 
+HandleTable& Table() { return HandleTable::Instance(); }
+
 HBRUSH AddBrush(const LOGBRUSH& lb, std::shared_ptr<const Bitmap> pattern = nullptr) {
-  auto brush = std::make_shared<Brush>(lb);
+  auto brush = std::allocate_shared<Brush>(PoolAllocator<Brush>{}, lb);
   brush->pattern = std::move(pattern);
-  return HandleTable::Instance().Add(brush);
+  return Table().Add(std::move(brush));
 }
 
-HRGN AddRegion(Region r) { return HandleTable::Instance().Add(std::make_shared<Region>(std::move(r))); }
+HRGN AddRegion(Region r) { return Table().Add(std::make_shared<Region>(std::move(r))); }
 
 }  // namespace
 
 DWORD GetObjectType(HGDIOBJ h) {
-  auto object = HandleTable::Instance().Find(h);
+  const HandleObject* object = Table().LookupAny(h);
   if (!object) return 0;
   const auto kind = static_cast<DWORD>(object->Kind());
   return kind < 0x100 ? kind : 0;
 }
 
 BOOL DeleteObject(HGDIOBJ h) {
-  auto object = HandleTable::Instance().Find(h);
+  const HandleObject* object = Table().LookupAny(h);
   if (!object || !IsDrawingObject(object->Kind())) return FALSE;
   if (object->stock) return TRUE;  // deleting a stock object is harmless and does nothing
   // An object still selected into a context stays alive: deleting it would
-  // leave the context drawing with nothing.
-  if (auto bitmap = std::dynamic_pointer_cast<Bitmap>(object); bitmap && bitmap->selectedInto != 0) return FALSE;
-  if (object->Kind() != ObjectKind::Region && DeviceContextRegistry::IsSelectedAnywhere(h)) return FALSE;
-  return HandleTable::Instance().Remove(h) ? TRUE : FALSE;
+  // leave the context drawing with nothing. (A selected region is a copy.)
+  if (Table().IsSelected(h)) return FALSE;
+  return Table().Remove(h) ? TRUE : FALSE;
 }
 
 HGDIOBJ GetStockObject(int index) { return StockObjects::Get(index); }
 
 int GetObjectA(HGDIOBJ h, int size, void* out) {
-  auto object = HandleTable::Instance().Find(h);
+  const HandleObject* object = Table().LookupAny(h);
   if (!object || size < 0) return 0;
   switch (object->Kind()) {
     case ObjectKind::Bitmap: return CopyOut(static_cast<const Bitmap&>(*object).Describe(), size, out);
@@ -95,7 +96,7 @@ HPEN CreatePenIndirect(const LOGPEN* lp) {
   const LONG width = pen.lopnWidth.x;
   pen.lopnWidth.x = width >= 0 ? width : (width == INT32_MIN ? INT32_MAX : -width);
   pen.lopnWidth.y = 0;
-  return HandleTable::Instance().Add(std::make_shared<Pen>(pen));
+  return Table().Add(std::allocate_shared<Pen>(PoolAllocator<Pen>{}, pen));
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
@@ -138,7 +139,7 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
 }
 
 HBRUSH CreatePatternBrush(HBITMAP h) {
-  auto bitmap = HandleTable::Instance().Get<Bitmap>(h);
+  const Bitmap* bitmap = Table().Lookup<Bitmap>(h);
   if (!bitmap) return 0;
   LOGBRUSH lb;
   lb.lbStyle = BS_PATTERN;
@@ -167,23 +168,23 @@ HRGN CreateRectRgnIndirect(const RECT* r) {
 }
 
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode) {
-  auto d = HandleTable::Instance().Get<Region>(dest);
-  auto ra = HandleTable::Instance().Get<Region>(a);
-  auto rb = mode == RGN_COPY ? ra : HandleTable::Instance().Get<Region>(b);
+  Region* d = Table().Lookup<Region>(dest);
+  const Region* ra = Table().Lookup<Region>(a);
+  const Region* rb = mode == RGN_COPY ? ra : Table().Lookup<Region>(b);
   if (!d || !ra || !rb || mode < RGN_AND || mode > RGN_COPY) return ERROR;
   *d = Region::Combine(*ra, *rb, mode);
   return d->Complexity();
 }
 
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom) {
-  auto r = HandleTable::Instance().Get<Region>(rgn);
+  Region* r = Table().Lookup<Region>(rgn);
   if (!r) return FALSE;
   *r = Region(RECT{left, top, right, bottom});
   return TRUE;
 }
 
 int OffsetRgn(HRGN rgn, int dx, int dy) {
-  auto r = HandleTable::Instance().Get<Region>(rgn);
+  Region* r = Table().Lookup<Region>(rgn);
   if (!r) return ERROR;
   // A region moved out of the coordinate range could not be held: it stays.
   const RECT box = r->Box();
@@ -196,24 +197,24 @@ int OffsetRgn(HRGN rgn, int dx, int dy) {
 }
 
 BOOL PtInRegion(HRGN rgn, int x, int y) {
-  auto r = HandleTable::Instance().Get<Region>(rgn);
+  Region* r = Table().Lookup<Region>(rgn);
   return r && r->Contains(x, y) ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN rgn, const RECT* rect) {
-  auto r = HandleTable::Instance().Get<Region>(rgn);
+  Region* r = Table().Lookup<Region>(rgn);
   return r && rect && r->Intersects(Normalized(*rect)) ? TRUE : FALSE;
 }
 
 BOOL EqualRgn(HRGN a, HRGN b) {
-  auto ra = HandleTable::Instance().Get<Region>(a);
-  auto rb = HandleTable::Instance().Get<Region>(b);
+  const Region* ra = Table().Lookup<Region>(a);
+  const Region* rb = Table().Lookup<Region>(b);
   if (!ra || !rb) return ERROR;
   return *ra == *rb ? TRUE : FALSE;
 }
 
 int GetRgnBox(HRGN rgn, RECT* out) {
-  auto r = HandleTable::Instance().Get<Region>(rgn);
+  Region* r = Table().Lookup<Region>(rgn);
   if (!r || !out) return ERROR;
   *out = r->Box();
   return r->Complexity();

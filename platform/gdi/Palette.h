@@ -12,6 +12,7 @@ class Palette : public HandleObject {
  public:
   explicit Palette(std::vector<PALETTEENTRY> e) : entries(std::move(e)) {}
   ObjectKind Kind() const override { return ObjectKind::Palette; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Palette; }
 
   std::vector<PALETTEENTRY> entries;
 };

@@ -17,8 +17,8 @@ namespace win {
 
 namespace {
 
-std::shared_ptr<DeviceContext> FindDC(HDC dc) { return HandleTable::Instance().Get<DeviceContext>(dc); }
-std::shared_ptr<Palette> FindPalette(HPALETTE pal) { return HandleTable::Instance().Get<Palette>(pal); }
+DeviceContext* FindDC(HDC dc) { return HandleTable::Instance().Lookup<DeviceContext>(dc); }
+const Palette* FindPalette(HPALETTE pal) { return HandleTable::Instance().Lookup<Palette>(pal); }
 
 }  // namespace
 
@@ -32,8 +32,7 @@ HPALETTE SelectPalette(HDC h, HPALETTE pal, BOOL forceBackground) {
   (void)forceBackground;  // there is no foreground palette to yield to
   auto dc = FindDC(h);
   if (!dc || !FindPalette(pal)) return 0;
-  const HPALETTE old = dc->state.palette;
-  dc->state.palette = pal;
+  const HPALETTE old = dc->Select(ObjectKind::Palette, pal);
   return old;
 }
 
@@ -64,7 +63,7 @@ COLORREF GetNearestColor(HDC h, COLORREF colour) {
   auto dc = FindDC(h);
   if (!dc) return CLR_INVALID;
   if ((colour >> 24) == 0x01) {  // an entry of the context's palette
-    auto pal = FindPalette(dc->state.palette);
+    const Palette* pal = dc->Selected().palette;
     const WORD index = LOWORD(colour);
     if (!pal || index >= pal->entries.size()) return CLR_INVALID;
     const PALETTEENTRY& e = pal->entries[index];

@@ -10,6 +10,7 @@ class Pen : public HandleObject {
  public:
   explicit Pen(const LOGPEN& lp) : logical(lp) {}
   ObjectKind Kind() const override { return ObjectKind::Pen; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Pen; }
 
   int Style() const { return static_cast<int>(logical.lopnStyle & PS_STYLE_MASK); }
   int Width() const { return logical.lopnWidth.x; }

@@ -12,7 +12,7 @@ namespace win {
 
 namespace {
 
-std::shared_ptr<DeviceContext> FindDC(HDC h) { return HandleTable::Instance().Get<DeviceContext>(h); }
+DeviceContext* FindDC(HDC h) { return HandleTable::Instance().Lookup<DeviceContext>(h); }
 
 }  // namespace
 

@@ -72,13 +72,13 @@ bool WritePng(const Bitmap& bitmap, const RECT& area, const std::string& path) {
 }  // namespace
 
 bool SaveBitmapPng(HBITMAP h, const std::string& path) {
-  auto bitmap = HandleTable::Instance().Get<Bitmap>(h);
+  Bitmap* bitmap = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bitmap) return false;
   return WritePng(*bitmap, bitmap->Bounds(), path);
 }
 
 bool SaveDCAreaPng(HDC h, const RECT& area, const std::string& path) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc) return false;
   auto surface = dc->Surface();
   if (!surface) return false;

@@ -23,7 +23,7 @@ class RasterTarget {
   explicit RasterTarget(const DeviceContext& dc);
 
   bool Valid() const { return surface_ != nullptr; }
-  Bitmap* Surface() const { return surface_.get(); }
+  Bitmap* Surface() const { return surface_; }
   const std::vector<RECT>& Clip() const { return clip_; }  // surface coordinates
   POINT Offset() const { return offset_; }                 // logical -> surface
   int Rop2() const { return rop2_; }
@@ -56,7 +56,7 @@ class RasterTarget {
  private:
   void WriteRun(Pixel* row, int from, int to, Pixel p);
 
-  std::shared_ptr<Bitmap> surface_;
+  Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
   std::vector<RECT> clip_;
   POINT offset_{};
   int rop2_ = 13;

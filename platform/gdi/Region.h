@@ -17,6 +17,7 @@ class Region : public HandleObject {
   explicit Region(std::vector<RECT> rects);  // any rectangles; normalised here
 
   ObjectKind Kind() const override { return ObjectKind::Region; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Region; }
 
   const std::vector<RECT>& Rects() const { return rects_; }
   bool IsEmpty() const { return rects_.empty(); }

@@ -32,15 +32,15 @@ namespace {
 // What every shape call needs: context, its pen and brush, the target.
 struct ShapeCall {
   explicit ShapeCall(HDC h)
-      : dc(HandleTable::Instance().Get<DeviceContext>(h)),
-        pen(dc ? HandleTable::Instance().Get<Pen>(dc->state.pen) : nullptr),
-        brushObject(dc ? HandleTable::Instance().Get<Brush>(dc->state.brush) : nullptr) {}
+      : dc(HandleTable::Instance().Lookup<DeviceContext>(h)),
+        pen(dc ? dc->Selected().pen : nullptr),
+        brushObject(dc ? dc->Selected().brush : nullptr) {}
 
   bool Ok() const { return dc && pen && brushObject; }
 
-  std::shared_ptr<DeviceContext> dc;
-  std::shared_ptr<Pen> pen;
-  std::shared_ptr<Brush> brushObject;
+  DeviceContext* dc;
+  const Pen* pen;
+  const Brush* brushObject;
 };
 
 Box64 Ordered(int left, int top, int right, int bottom) {

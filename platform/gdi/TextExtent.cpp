@@ -14,7 +14,7 @@ namespace win {
 namespace {
 
 std::shared_ptr<text::FontFace> FaceOfDC(HDC h, LOGFONTA* logical = nullptr) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc) return nullptr;
   return text::FaceOfSelected(dc->state.font, logical);
 }

@@ -14,7 +14,7 @@ namespace win {
 namespace {
 
 BOOL Output(HDC h, int x, int y, const std::u32string& text) {
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc) return FALSE;
   LOGFONTA lf;
   auto face = text::FaceOfSelected(dc->state.font, &lf);

@@ -27,6 +27,7 @@ class ModuleObject : public HandleObject {
  public:
   explicit ModuleObject(std::string n) : name(std::move(n)) {}
   ObjectKind Kind() const override { return ObjectKind::Module; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Module; }
 
   std::string name;  // canonical: lower case, no directory, with extension
   int references = 1;

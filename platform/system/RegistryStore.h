@@ -57,6 +57,7 @@ class RegistryNode {
 class RegistryKeyObject : public HandleObject {
  public:
   ObjectKind Kind() const override { return ObjectKind::RegistryKey; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::RegistryKey; }
 
   std::shared_ptr<RegistryNode> node;
   std::uint64_t generation = 0;

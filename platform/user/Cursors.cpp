@@ -16,7 +16,8 @@ namespace {
 class StandardCursor : public HandleObject {
  public:
   explicit StandardCursor(UINT id) : id(id) { stock = true; }
-  ObjectKind Kind() const override { return ObjectKind::Icon; }
+  ObjectKind Kind() const override { return ObjectKind::Cursor; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Cursor; }
   UINT id;
 };
 
@@ -35,15 +36,16 @@ HCURSOR LoadCursorA(HINSTANCE instance, UINT cursorId) {
   auto it = loaded.find(cursorId);
   if (it != loaded.end()) return it->second;
   const HCURSOR h = HandleTable::Instance().Add(std::make_shared<StandardCursor>(cursorId));
-  loaded.emplace(cursorId, h);
+  if (h != 0) loaded.emplace(cursorId, h);  // with no handle left, a later call tries again
   return h;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
   Input& input = Input::Instance();
   if (cursor != 0) {
-    auto object = HandleTable::Instance().Find(cursor);
-    if (!object || object->Kind() != ObjectKind::Icon) return 0;
+    // An icon made as a cursor is drawn by the platform; a standard one by the display.
+    auto* object = HandleTable::Instance().LookupAny(cursor);
+    if (!object || (object->Kind() != ObjectKind::Icon && object->Kind() != ObjectKind::Cursor)) return 0;
   }
   const HCURSOR old = input.cursor;
   input.cursor = cursor;

@@ -30,6 +30,7 @@ class Menu : public HandleObject {
  public:
   explicit Menu(bool popup) : popup(popup) {}
   ObjectKind Kind() const override { return ObjectKind::Menu; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Menu; }
 
   static std::shared_ptr<Menu> Find(HMENU h) { return HandleTable::Instance().Get<Menu>(h); }
 

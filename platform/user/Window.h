@@ -25,6 +25,7 @@ namespace win {
 class Window : public HandleObject {
  public:
   ObjectKind Kind() const override { return ObjectKind::Window; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Window; }
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
   bool HasStyle(DWORD bits) const { return (style & bits) == bits; }

@@ -32,11 +32,8 @@ HWND WindowTree::DesktopHandle() { return Desktop()->handle; }
 
 std::shared_ptr<Window> WindowTree::Find(HWND h) {
   if (h == 0) return nullptr;
-  // Every message goes through here: the kind says what the object is,
-  // without a dynamic cast.
-  std::shared_ptr<HandleObject> object = HandleTable::Instance().Find(h);
-  if (!object || object->Kind() != ObjectKind::Window) return nullptr;
-  return std::static_pointer_cast<Window>(std::move(object));
+  // Shared: a window procedure called with the window may destroy it.
+  return HandleTable::Instance().Get<Window>(h);
 }
 
 std::shared_ptr<Window> WindowTree::TopLevelOf(const Window& w) {

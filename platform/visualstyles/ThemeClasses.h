@@ -41,6 +41,7 @@ class ThemeData : public HandleObject {
  public:
   ThemeData(ThemeClass c, HWND w) : cls(c), window(w) {}
   ObjectKind Kind() const override { return ObjectKind::Theme; }
+  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Theme; }
 
   ThemeClass cls;
   HWND window;

@@ -75,6 +75,10 @@ std::shared_ptr<StdPicture> LoadPicture(const std::string& path, int desiredWidt
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
   PictureResult result = LoadPictureFromMemory(bytes, read.bytes.size(), desiredWidth, desiredHeight);
+  if (result.noHandleLeft) {
+    throw RuntimeError(err::OutOfMemory, "LoadPicture",
+                       std::string(err::StandardDescription(err::OutOfMemory)) + ": " + path + ": " + result.error);
+  }
   if (!result.Ok()) InvalidPicture(path, result.error);
   return result.picture;
 }

@@ -31,7 +31,8 @@ PictureResult LoadPictureFromMemory(const std::uint8_t* data, std::size_t size, 
 // A picture from a file. An empty path gives an empty picture (Type 0). A
 // missing file is run-time error 53; a folder, pipe or device is error 75,
 // its description saying which; a file that holds no picture this loader
-// can read is error 481, its description naming the file and the problem.
+// can read is error 481, its description naming the file and the problem;
+// a picture the platform has no handle left for is error 7.
 // The first bytes and the file's size are checked before it is read.
 std::shared_ptr<StdPicture> LoadPicture(const std::string& path, int desiredWidth = 0, int desiredHeight = 0);
 

@@ -11,6 +11,8 @@ namespace {
 
 win::HandleTable& Table() { return win::HandleTable::Instance(); }
 
+PictureResult NoHandleLeft() { return PictureResult{nullptr, "no handle is left for the picture", true}; }
+
 std::shared_ptr<win::Bitmap> ColourBitmap(const DecodedImage& image) {
   auto bitmap = std::make_shared<win::Bitmap>(image.width, image.height, 32);
   for (int y = 0; y < image.height; ++y) {
@@ -40,7 +42,9 @@ PictureResult IconPicture(const DecodedImage& image) {
   }
   auto icon = win::Icon::Make(true, win::POINT{image.width / 2, image.height / 2}, mask, colour, std::move(alpha));
   if (!icon) return PictureResult{nullptr, "the icon could not be made"};
-  return PictureResult{StdPicture::FromIcon(Table().Add(std::move(icon)), true), {}};
+  const win::HICON handle = Table().Add(std::move(icon));
+  if (handle == 0) return NoHandleLeft();
+  return PictureResult{StdPicture::FromIcon(handle, true), {}};
 }
 
 }  // namespace
@@ -52,7 +56,9 @@ PictureResult PictureFromImage(const DecodedImage& image) {
     return PictureResult{nullptr, "the image has no usable size"};
   }
   if (image.hasAlpha || !image.mask.empty()) return IconPicture(image);
-  return PictureResult{StdPicture::FromBitmap(Table().Add(ColourBitmap(image)), 0, true), {}};
+  const win::HBITMAP handle = Table().Add(ColourBitmap(image));
+  if (handle == 0) return NoHandleLeft();
+  return PictureResult{StdPicture::FromBitmap(handle, 0, true), {}};
 }
 
 bool ImageFromPicture(const StdPicture& picture, DecodedImage& image) {

@@ -19,6 +19,7 @@ namespace host {
 struct PictureResult {
   std::shared_ptr<StdPicture> picture;
   std::string error;
+  bool noHandleLeft = false;  // the image was good, but the platform had no handle for it
   bool Ok() const { return picture != nullptr; }
 };
 

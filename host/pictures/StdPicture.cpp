@@ -1,6 +1,7 @@
 // The standard picture object.
 #include "host/pictures/StdPicture.h"
 
+#include "host/values/RuntimeError.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icon.h"
@@ -11,6 +12,13 @@ namespace host {
 namespace {
 
 win::HandleTable& Table() { return win::HandleTable::Instance(); }
+
+// A copy of a live picture that cannot get a handle must not pass for an
+// empty picture.
+[[noreturn]] void NoHandleForCopy() {
+  throw RuntimeError(err::OutOfMemory, "StdPicture",
+                     std::string(err::StandardDescription(err::OutOfMemory)) + ": no handle is left for the copy");
+}
 
 }  // namespace
 
@@ -77,9 +85,14 @@ std::shared_ptr<StdPicture> StdPicture::Copy() const {
   if (type_ == kBitmap) {
     auto bitmap = Table().Get<win::Bitmap>(handle_);
     auto copy = bitmap ? win::CopyBitmapPixels(*bitmap, bitmap->Width(), bitmap->Height()) : nullptr;
-    if (copy) return FromBitmap(Table().Add(std::move(copy)), palette_, true);
+    if (copy) {
+      const win::HBITMAP handle = Table().Add(std::move(copy));
+      if (handle == 0) NoHandleForCopy();
+      return FromBitmap(handle, palette_, true);
+    }
   } else if (type_ == kIcon) {
     if (const win::HICON icon = win::CopyIcon(handle_)) return FromIcon(icon, true);
+    if (Table().Lookup<win::Icon>(handle_)) NoHandleForCopy();
   } else if (type_ == kMetafile) {
     // Nothing to draw, so nothing to copy: the copy is an empty metafile picture.
     return FromMetafile(0, false);

@@ -53,6 +53,7 @@ class StdPicture : public HostObject {
   bool Render(win::HDC dc, int x, int y, int cx = 0, int cy = 0) const;
 
   // An independent picture holding its own copy of the bitmap or icon.
+  // Throws run-time error 7 when the platform has no handle left for it.
   std::shared_ptr<StdPicture> Copy() const;
 
   std::string TypeName() const override { return "StdPicture"; }

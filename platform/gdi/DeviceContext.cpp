@@ -24,10 +24,8 @@ SIZE gScreenSize{kDefaultScreenWidth, kDefaultScreenHeight};
 DeviceContext* FindDC(HDC dc) { return HandleTable::Instance().Lookup<DeviceContext>(dc); }
 
 HDC Register(std::shared_ptr<DeviceContext> dc) {
-  DeviceContext& context = *dc;
-  context.SelectDefaults();
-  const HDC h = HandleTable::Instance().Add(std::move(dc));
-  if (h == 0) context.DropSelections();  // no handle left: the context goes unmade
+  const HDC h = dc->SelectDefaults() ? HandleTable::Instance().Add(dc) : 0;
+  if (h == 0) dc->DropSelections();  // no handle left: the context goes unmade
   return h;
 }
 
@@ -81,12 +79,22 @@ HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
   return old;
 }
 
-void DeviceContext::SelectDefaults() {
-  Select(ObjectKind::Pen, StockObjects::Get(BLACK_PEN));
-  Select(ObjectKind::Brush, StockObjects::Get(WHITE_BRUSH));
-  Select(ObjectKind::Font, StockObjects::Get(SYSTEM_FONT));
-  Select(ObjectKind::Palette, StockObjects::Get(DEFAULT_PALETTE));
-  if (memory_) Select(ObjectKind::Bitmap, StockObjects::DefaultBitmap());
+bool DeviceContext::SelectDefaults() {
+  // Stock objects are made on first use, so with no handle left one may be missing.
+  const std::pair<ObjectKind, HGDIOBJ> defaults[] = {
+      {ObjectKind::Pen, StockObjects::Get(BLACK_PEN)},
+      {ObjectKind::Brush, StockObjects::Get(WHITE_BRUSH)},
+      {ObjectKind::Font, StockObjects::Get(SYSTEM_FONT)},
+      {ObjectKind::Palette, StockObjects::Get(DEFAULT_PALETTE)},
+      {ObjectKind::Bitmap, memory_ ? StockObjects::DefaultBitmap() : HGDIOBJ{0}},
+  };
+  for (const auto& [kind, object] : defaults) {
+    if (object == 0 && (kind != ObjectKind::Bitmap || memory_)) return false;
+  }
+  for (const auto& [kind, object] : defaults) {
+    if (object != 0) Select(kind, object);
+  }
+  return true;
 }
 
 void DeviceContext::DropSelections() {

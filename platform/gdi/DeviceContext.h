@@ -73,8 +73,9 @@ class DeviceContext : public HandleObject {
   // a live pen, brush, font, bitmap or palette; returns the one it replaces.
   HGDIOBJ Select(ObjectKind kind, HGDIOBJ object);
   // Selects the stock pen, brush, font and palette (and, for a memory
-  // context, the default bitmap) into a new context.
-  void SelectDefaults();
+  // context, the default bitmap) into a new context; false, selecting
+  // nothing, when one of them could not be made.
+  bool SelectDefaults();
   // Gives up every selection: the context is about to be removed.
   void DropSelections();
 

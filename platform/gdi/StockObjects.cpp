@@ -90,7 +90,8 @@ HGDIOBJ StockObjects::Get(int index) {
 }
 
 HBITMAP StockObjects::DefaultBitmap() {
-  static HBITMAP bitmap = AddStock<Bitmap>(1, 1, 1);
+  static HBITMAP bitmap = 0;
+  if (bitmap == 0) bitmap = AddStock<Bitmap>(1, 1, 1);  // tried again while no handle was left
   return bitmap;
 }
 

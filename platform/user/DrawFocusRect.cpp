@@ -23,7 +23,7 @@ void InvertIfDotted(RasterTarget& target, int x, int y) {
 }  // namespace
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
-  auto context = HandleTable::Instance().Get<DeviceContext>(dc);
+  const DeviceContext* context = HandleTable::Instance().Lookup<DeviceContext>(dc);
   if (!context || !rect) return FALSE;
   const RECT r = *rect;
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;

@@ -180,7 +180,7 @@ template <class Char>
 int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
   // The context comes first: on a bad one nothing else is read, the text
   // included.
-  auto dc = HandleTable::Instance().Get<DeviceContext>(h);
+  DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc || !rect || count < -1 || (!text && count != 0)) return 0;
   if (params && params->cbSize != sizeof(DRAWTEXTPARAMS)) return 0;
   // No characters at all: nothing is drawn or measured, and the rectangle

@@ -71,7 +71,7 @@ int Nearest(int d, int dstSize, int srcSize) { return static_cast<int>(std::int6
 
 // Flicker-free drawing fills the area with the brush before the icon goes on.
 bool FillWithBrush(RasterTarget& target, HBRUSH h, int x, int y, const Area& a) {
-  auto brush = Table().Get<Brush>(h);
+  const Brush* brush = Table().Lookup<Brush>(h);
   if (!brush) return false;
   if (brush->IsNull()) return true;
   target.SetRop2(R2_COPYPEN);
@@ -198,8 +198,8 @@ HANDLE CopyImage(HANDLE h, UINT type, int cx, int cy, UINT flags) {
 }
 
 BOOL DrawIconEx(HDC h, int x, int y, HICON hi, int cx, int cy, UINT /*step*/, HBRUSH flickerFreeBrush, UINT flags) {
-  auto dc = Table().Get<DeviceContext>(h);
-  auto icon = Table().Get<Icon>(hi);
+  DeviceContext* dc = Table().Lookup<DeviceContext>(h);
+  const Icon* icon = Table().Lookup<Icon>(hi);
   if (!dc || !icon || cx < 0 || cy < 0 || (flags & DI_NORMAL) == 0) return FALSE;
   if (cx == 0) cx = (flags & DI_DEFAULTSIZE) ? kSystemIconSize : icon->Width();
   if (cy == 0) cy = (flags & DI_DEFAULTSIZE) ? kSystemIconSize : icon->Height();

@@ -221,7 +221,15 @@ HDC BeginPaint(HWND h, PAINTSTRUCT* ps) {
   auto w = WindowTree::Find(h);
   if (!w || !ps) return 0;
   const HDC dc = MakeWindowDC(*w);
-  if (dc == 0) return 0;
+  if (dc == 0) {
+    // Nothing can be drawn now, but the window is validated all the same:
+    // an update region left in place would bring WM_PAINT back at once,
+    // for ever. Whatever invalidates the window later paints it then.
+    w->update = Region();
+    w->erasePending = false;
+    *ps = PAINTSTRUCT{};
+    return 0;
+  }
   Region clip = w->update.Intersected(w->ClientRect());
   const bool erase = w->erasePending;
   w->update = Region();  // painting validates

@@ -116,7 +116,7 @@ HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const REC
   if (!Data(theme)) return E_HANDLE;
   const ThemePartRow* row = Part(theme, part);
   if (!row || !rect || !InRange(*rect)) return E_INVALIDARG;
-  auto context = HandleTable::Instance().Get<DeviceContext>(dc);
+  const DeviceContext* context = HandleTable::Instance().Lookup<DeviceContext>(dc);
   if (!context) return E_HANDLE;
 
   const RECT drawRect = FittedRect(*row, *rect);
@@ -139,7 +139,7 @@ HRESULT DrawThemeText(HTHEME theme, HDC dc, int part, int state, const WCHAR* te
   if (!Data(theme)) return E_HANDLE;
   const ThemePartRow* row = Part(theme, part);
   if (!row || !rect || !text || !InRange(*rect)) return E_INVALIDARG;
-  if (!HandleTable::Instance().Get<DeviceContext>(dc)) return E_HANDLE;
+  if (!HandleTable::Instance().Lookup<DeviceContext>(dc)) return E_HANDLE;
 
   const COLORREF oldColour = SetTextColor(dc, ResolveThemeRecipe(*row, state).look.text);
   const int oldMode = SetBkMode(dc, TRANSPARENT);

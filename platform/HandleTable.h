@@ -62,10 +62,14 @@ class HandleTable {
   static constexpr std::size_t kMaxSlots = 0x10000;
   static constexpr std::size_t kReuseDelay = 1024;
 
+  // The platform's table. Tests may make tables of their own.
   static HandleTable& Instance() {
     static HandleTable table;
     return table;
   }
+  HandleTable() = default;
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
 
   // The object's new handle; 0 when the object is null or no slot is left.
   HANDLE Add(std::shared_ptr<HandleObject> object);
@@ -122,8 +126,6 @@ class HandleTable {
     std::uint32_t selections = 0;
     std::uint32_t nextFree = kNoSlot;
   };
-
-  HandleTable() = default;
 
   const Slot* Live(HANDLE h) const {
     const std::size_t index = h & 0xFFFF;

@@ -1,7 +1,19 @@
 // The handle table and object kinds.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/Pen.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/Text.h"
+#include "platform/user/Icons.h"
+#include "platform/user/Menus.h"
+#include "tests/support/HandleLimit.h"
 
 namespace win {
 namespace {
@@ -44,6 +56,166 @@ TEST(HandleTable, SelectingARegionCopiesIt) {
   RECT box{};
   EXPECT_EQ(GetClipBox(dc, &box), NULLREGION);  // the 1x1 initial bitmap lies outside the clip
   DeleteDC(dc);
+}
+
+constexpr HANDLE kSlotMask = 0xFFFF;
+
+std::shared_ptr<Pen> NewPen() { return std::make_shared<Pen>(LOGPEN{}); }
+
+TEST(HandleTable, AStaleHandleIsRefusedOnceItsSlotHoldsANewerObject) {
+  HandleTable table;
+  const HANDLE kept = table.Add(NewPen());
+  const HANDLE stale = table.Add(NewPen());
+  ASSERT_TRUE(table.Remove(stale));
+  // A freed slot waits for others before it is used again...
+  const HANDLE next = table.Add(NewPen());
+  EXPECT_NE(next & kSlotMask, stale & kSlotMask);
+  ASSERT_TRUE(table.Remove(next));
+
+  // ...unless the table is short of slots.
+  table.SetLimitsForTesting(3, 0);
+  const HANDLE reused = table.Add(std::make_shared<Region>());
+  ASSERT_EQ(reused & kSlotMask, stale & kSlotMask);
+  EXPECT_NE(reused, stale);
+  EXPECT_EQ(table.LookupAny(stale), nullptr);
+  EXPECT_EQ(table.Lookup<Pen>(stale), nullptr);
+  EXPECT_EQ(table.Get<Region>(stale), nullptr);
+  EXPECT_FALSE(table.Remove(stale));
+  EXPECT_NE(table.Lookup<Region>(reused), nullptr) << "the newer object is untouched";
+  EXPECT_EQ(table.Lookup<Pen>(reused), nullptr) << "nor is it a pen";
+  EXPECT_NE(table.Lookup<Pen>(kept), nullptr);
+
+  // Full: nothing more until a slot is freed.
+  EXPECT_NE(table.Add(NewPen()), 0u);
+  EXPECT_EQ(table.Add(NewPen()), 0u);
+  EXPECT_EQ(table.Count(), 3u);
+  table.Remove(kept);
+  EXPECT_NE(table.Add(NewPen()), 0u);
+}
+
+TEST(HandleTable, GenerationsGoRoundWithoutMakingZeroOrALowHandle) {
+  HandleTable table;
+  table.SetLimitsForTesting(1, 0);
+  std::set<HANDLE> seen;
+  for (int i = 0; i < 0xFFFF; ++i) {
+    const HANDLE h = table.Add(NewPen());
+    ASSERT_GE(h, 0x10000u) << "cycle " << i;
+    ASSERT_EQ(h & kSlotMask, 0u);
+    seen.insert(h);
+    table.Remove(h);
+  }
+  EXPECT_EQ(seen.size(), 0xFFFFu) << "every generation names the slot once";
+  EXPECT_EQ(table.Add(NewPen()), *seen.begin()) << "and then they start again";
+}
+
+TEST(HandleTable, AStaleHandleReachesNothingThroughThePlatform) {
+  const HDC dc = CreateCompatibleDC(0);
+  const HPEN stale = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  ASSERT_TRUE(DeleteObject(stale));
+  EXPECT_EQ(GetObjectType(stale), 0u);
+  EXPECT_EQ(SelectObject(dc, stale), 0u);
+  EXPECT_FALSE(DeleteObject(stale));
+  LOGPEN lp{};
+  EXPECT_EQ(GetObject(stale, sizeof lp, &lp), 0);
+
+  // A handle of another kind is no better.
+  const HBRUSH brush = CreateSolidBrush(RGB(4, 5, 6));
+  const RECT r{0, 0, 1, 1};
+  EXPECT_EQ(FillRect(dc, &r, dc), 0);
+  EXPECT_EQ(SelectObject(brush, dc), 0u);
+  EXPECT_EQ(GetTextColor(brush), CLR_INVALID);
+  DeleteObject(brush);
+  DeleteDC(dc);
+}
+
+// Everything that makes a handle: 0 when none is left, and again a handle
+// once one is freed.
+TEST(HandleTable, EveryCreatorFailsWhenNoHandleIsLeft) {
+  const HDC dc = CreateCompatibleDC(0);
+  const HBITMAP bits = CreateBitmap(2, 2, 1, 1, nullptr);
+  ICONINFO info;
+  info.hbmMask = bits;
+  const HICON icon = CreateIconIndirect(&info);
+  LOGFONTA lf{};
+  lf.lfHeight = 12;
+  const std::vector<std::pair<std::string, std::function<HANDLE()>>> creators = {
+      {"CreatePen", [] { return CreatePen(PS_DOT, 1, 0); }},
+      {"CreateSolidBrush", [] { return CreateSolidBrush(0); }},
+      {"CreateHatchBrush", [] { return CreateHatchBrush(HS_CROSS, 0); }},
+      {"CreatePatternBrush", [&] { return CreatePatternBrush(bits); }},
+      {"CreateRectRgn", [] { return CreateRectRgn(0, 0, 2, 2); }},
+      {"CreateEllipticRgn", [] { return CreateEllipticRgn(0, 0, 4, 4); }},
+      {"CreateBitmap", [] { return CreateBitmap(2, 2, 1, 32, nullptr); }},
+      {"CreateCompatibleBitmap", [&] { return CreateCompatibleBitmap(dc, 2, 2); }},
+      {"CreateCompatibleDC", [] { return CreateCompatibleDC(0); }},
+      {"CreateFontIndirect", [&] { return CreateFontIndirectA(&lf); }},
+      {"CreateHalftonePalette", [&] { return CreateHalftonePalette(dc); }},
+      {"CreatePopupMenu", [] { return CreatePopupMenu(); }},
+      {"CreateIconIndirect", [&] { return CreateIconIndirect(&info); }},
+      {"CopyIcon", [&] { return CopyIcon(icon); }},
+  };
+  zarvel::test::HandleLimit limit(1);
+  const HPEN last = CreatePen(PS_SOLID, 1, 0);
+  ASSERT_NE(last, 0u);
+  for (const auto& [name, create] : creators) EXPECT_EQ(create(), 0u) << name;
+  DeleteObject(last);
+  for (const auto& [name, create] : creators) {
+    const HANDLE h = create();
+    EXPECT_NE(h, 0u) << name << " with a slot free again";
+    if (GetObjectType(h) == OBJ_MEMDC) {
+      DeleteDC(h);
+    } else if (GetObjectType(h) != 0) {
+      DeleteObject(h);
+    } else if (!DestroyIcon(h)) {
+      DestroyMenu(h);
+    }
+  }
+  DestroyIcon(icon);
+  DeleteObject(bits);
+  DeleteDC(dc);
+}
+
+TEST(HandleTable, ASelectionHoldsItsObjectHoweverItEnds) {
+  const HDC dc = CreateCompatibleDC(0);
+  const HDC other = CreateCompatibleDC(0);
+  const HPEN a = CreatePen(PS_SOLID, 1, RGB(1, 0, 0));
+  const HPEN b = CreatePen(PS_SOLID, 1, RGB(2, 0, 0));
+  const HBITMAP bits = CreateBitmap(4, 4, 1, 32, nullptr);
+  const HPALETTE palette = CreateHalftonePalette(dc);
+
+  // Each kind stays while selected.
+  SelectObject(dc, bits);
+  SelectPalette(dc, palette, FALSE);
+  EXPECT_FALSE(DeleteObject(bits));
+  EXPECT_FALSE(DeleteObject(palette));
+  EXPECT_EQ(SelectObject(other, bits), 0u) << "a bitmap is in one context at a time";
+
+  // RestoreDC selects the saved objects again, and lets go of the current ones.
+  SelectObject(dc, a);
+  const int saved = SaveDC(dc);
+  SelectObject(dc, b);
+  EXPECT_FALSE(DeleteObject(b));
+  ASSERT_TRUE(RestoreDC(dc, saved));
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), a);
+  EXPECT_FALSE(DeleteObject(a));
+  EXPECT_TRUE(DeleteObject(b));
+
+  // A saved object deleted before the restore leaves the current one in place.
+  SaveDC(dc);
+  SelectObject(dc, GetStockObject(WHITE_PEN));
+  EXPECT_TRUE(DeleteObject(a));
+  ASSERT_TRUE(RestoreDC(dc, -1));
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(WHITE_PEN));
+  EXPECT_TRUE(MoveToEx(dc, 0, 0, nullptr));
+  EXPECT_TRUE(LineTo(dc, 3, 0));
+  EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 255));
+
+  // Deleting the context lets go of everything in it.
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_NE(SelectObject(other, bits), 0u);
+  EXPECT_TRUE(DeleteDC(other));
+  EXPECT_TRUE(DeleteObject(bits));
+  EXPECT_TRUE(DeleteObject(palette));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "tests/support/ExpectError.h"
+#include "tests/support/HandleLimit.h"
 #include "tests/support/TestFiles.h"
 #include "tests/host/pictures/ImageFixtures.h"
 #include "host/pictures/BmpDecoder.h"
@@ -295,6 +296,10 @@ TEST(ImageLoader, LoadPictureFromFiles) {
     EXPECT_NE(e.Description().find("the pixel data is cut short"), std::string::npos) << e.Description();
   }
   EXPECT_RUNTIME_ERROR(LoadPicture(write("empty.bmp", {})), 481);
+  {
+    zarvel::test::HandleLimit none(0);  // a good file, but no handle for it: out of memory
+    EXPECT_RUNTIME_ERROR(LoadPicture(good), 7);
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Icon.h"
 #include "platform/user/Icons.h"
+#include "tests/support/ExpectError.h"
+#include "tests/support/HandleLimit.h"
 #include "tests/support/PixelGrid.h"
 
 namespace host {
@@ -136,6 +138,26 @@ TEST(StdPicture, PngBytesRoundTrip) {
 
   EXPECT_TRUE(EncodePicturePng(*StdPicture::FromMetafile(0)).empty());
   EXPECT_FALSE(DecodePicturePng({1, 2, 3}).Ok());
+}
+
+// Every way a picture gets a new handle fails clearly when none is left,
+// never with a picture of handle 0 or an empty one in place of a copy.
+TEST(StdPicture, WithNoHandleLeftNoPictureIsMade) {
+  auto bitmap = StdPicture::FromBitmap(NewBitmap(2, 1));
+  auto icon = StdPicture::FromIcon(NewAlphaIcon());
+  const auto bitmapPng = EncodePicturePng(*bitmap);
+  const auto iconPng = EncodePicturePng(*icon);
+  zarvel::test::HandleLimit none(0);
+  for (const auto* png : {&bitmapPng, &iconPng}) {
+    const PictureResult r = DecodePicturePng(*png);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_TRUE(r.noHandleLeft);
+    EXPECT_NE(r.error.find("no handle"), std::string::npos) << r.error;
+  }
+  EXPECT_RUNTIME_ERROR(bitmap->Copy(), 7);
+  EXPECT_RUNTIME_ERROR(icon->Copy(), 7);
+  PropertyBag bag;
+  EXPECT_RUNTIME_ERROR(bag.WriteProperty("Picture", Variant(bitmap)), 7);
 }
 
 TEST(StdPicture, RenderDrawsBitmapsStretchedAndIconsThroughAlpha) {

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Gdi.h"
+#include "tests/support/HandleLimit.h"
 #include "tests/support/WindowTestSupport.h"
 
 namespace {
@@ -102,6 +103,34 @@ TEST_F(PaintTest, PaintComesWhenNothingElseIsQueuedAndBeginPaintValidates) {
   EXPECT_EQ(Messages(top, {WM_PAINT}), (std::vector<UINT>{WM_PAINT}));
   UpdateWindow(top);
   EXPECT_EQ(Messages(top, {WM_PAINT}), (std::vector<UINT>{WM_PAINT})) << "nothing left to paint";
+}
+
+TEST_F(PaintTest, BeginPaintWithoutAContextStillValidatesSoPaintingStops) {
+  HWND top = Top(0, 0, 20, 20);
+  Pump();
+  ClearLog();
+  std::vector<HDC> given;
+  OnMessage(top, [&](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT ps;
+    given.push_back(BeginPaint(top, &ps));
+    EndPaint(top, &ps);
+    return 0;
+  });
+  {
+    zarvel::test::HandleLimit none(0);
+    InvalidateRect(top, nullptr, TRUE);
+    Pump();
+  }
+  EXPECT_EQ(given, std::vector<HDC>{0}) << "one paint, without a context, and no more";
+  RECT update;
+  EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+  EXPECT_EQ(Messages(top, {WM_ERASEBKGND}), std::vector<UINT>{});
+
+  InvalidateRect(top, nullptr, FALSE);  // with handles again, the next invalidation paints
+  Pump();
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_NE(given[1], 0u);
 }
 
 TEST_F(PaintTest, ParentsPaintBeforeTheChildrenTheyCover) {

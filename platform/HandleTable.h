@@ -88,6 +88,11 @@ class HandleTable {
     const Slot* slot = Live(h);
     return slot ? slot->object.get() : nullptr;
   }
+  // The kind of a live object, ObjectKind{} for a dead handle.
+  ObjectKind KindOf(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot ? slot->kind : ObjectKind{};
+  }
   // The same with shared ownership, for a caller that keeps the object
   // while something else may remove its handle.
   template <class T>

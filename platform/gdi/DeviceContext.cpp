@@ -52,7 +52,7 @@ bool RemoveContext(HDC h, DeviceContext& dc) {
 
 HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
   HandleTable& table = HandleTable::Instance();
-  HandleObject* target = table.LookupAny(object);
+  HandleObject* target = table.KindOf(object) == kind ? table.LookupAny(object) : nullptr;
   HGDIOBJ* held = nullptr;
   switch (kind) {
     case ObjectKind::Pen: held = &state.pen; break;
@@ -62,8 +62,8 @@ HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
     case ObjectKind::Palette: held = &state.palette; break;
     default: break;
   }
-  assert(held && target && target->Kind() == kind);
-  if (!held || !target || target->Kind() != kind) return 0;
+  assert(held && target);
+  if (!held || !target) return 0;
   const HGDIOBJ old = *held;
   if (old == object) return old;
   table.AddSelection(object);
@@ -165,9 +165,8 @@ BOOL DeleteDC(HDC h) {
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ object) {
   DeviceContext* dc = FindDC(h);
-  const HandleObject* target = HandleTable::Instance().LookupAny(object);
-  if (!dc || !target) return 0;
-  switch (const ObjectKind kind = target->Kind()) {
+  if (!dc) return 0;
+  switch (const ObjectKind kind = HandleTable::Instance().KindOf(object)) {
     case ObjectKind::Pen:
     case ObjectKind::Brush:
     case ObjectKind::Font: return dc->Select(kind, object);
@@ -261,8 +260,7 @@ BOOL RestoreDC(HDC h, int saved) {
                                                      {ObjectKind::Font, wanted.font},
                                                      {ObjectKind::Palette, wanted.palette}};
   for (const auto& [kind, object] : objects) {
-    const HandleObject* live = HandleTable::Instance().LookupAny(object);
-    if (live && live->Kind() == kind) dc->Select(kind, object);
+    if (HandleTable::Instance().KindOf(object) == kind) dc->Select(kind, object);
   }
   if (dc->IsMemory() && wanted.bitmap != dc->state.bitmap) SelectBitmapInto(*dc, wanted.bitmap);
   return TRUE;

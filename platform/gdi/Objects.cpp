@@ -52,15 +52,13 @@ HRGN AddRegion(Region r) { return Table().Add(std::make_shared<Region>(std::move
 }  // namespace
 
 DWORD GetObjectType(HGDIOBJ h) {
-  const HandleObject* object = Table().LookupAny(h);
-  if (!object) return 0;
-  const auto kind = static_cast<DWORD>(object->Kind());
+  const auto kind = static_cast<DWORD>(Table().KindOf(h));
   return kind < 0x100 ? kind : 0;
 }
 
 BOOL DeleteObject(HGDIOBJ h) {
   const HandleObject* object = Table().LookupAny(h);
-  if (!object || !IsDrawingObject(object->Kind())) return FALSE;
+  if (!object || !IsDrawingObject(Table().KindOf(h))) return FALSE;
   if (object->stock) return TRUE;  // deleting a stock object is harmless and does nothing
   // An object still selected into a context stays alive: deleting it would
   // leave the context drawing with nothing. (A selected region is a copy.)

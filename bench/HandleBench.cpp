@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MemorySurface.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Pen.h"
@@ -16,20 +17,8 @@
 namespace {
 
 // A memory context drawing into a small bitmap of its own.
-struct Surface {
-  Surface() {
-    bitmap = win::CreateBitmap(8, 8, 1, 32, nullptr);
-    dc = win::CreateCompatibleDC(0);
-    old = win::SelectObject(dc, bitmap);
-  }
-  ~Surface() {
-    win::SelectObject(dc, old);
-    win::DeleteDC(dc);
-    win::DeleteObject(bitmap);
-  }
-  win::HBITMAP bitmap = 0;
-  win::HDC dc = 0;
-  win::HGDIOBJ old = 0;
+struct Surface : zarvel::bench::MemorySurface {
+  Surface() : MemorySurface(8, 8) {}
 };
 
 // Contexts that stay alive around a measurement.

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/HandleTable.h"
-#include "platform/gdi/Bitmap.h"
+#include "bench/MemorySurface.h"
 #include "platform/gdi/Gdi.h"
 
 namespace {
@@ -16,22 +15,7 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// A memory context drawing into a 32-bpp bitmap of its own.
-struct Surface {
-  Surface(int w, int h) {
-    bitmap = win::HandleTable::Instance().Add(std::make_shared<win::Bitmap>(w, h, 32));
-    dc = win::CreateCompatibleDC(0);
-    old = win::SelectObject(dc, bitmap);
-  }
-  ~Surface() {
-    win::SelectObject(dc, old);
-    win::DeleteDC(dc);
-    win::DeleteObject(bitmap);
-  }
-  win::HBITMAP bitmap = 0;
-  win::HDC dc = 0;
-  win::HGDIOBJ old = 0;
-};
+using Surface = zarvel::bench::MemorySurface;
 
 void BM_FillRectFullHD(benchmark::State& state) {
   Surface s(kWidth, kHeight);

@@ -1,6 +1,6 @@
 // Module handles. One handle per loaded library, shared by every load of it
 // and released by the last FreeLibrary; a library loaded again afterwards
-// gets a new handle, since handles are never reused.
+// gets a new handle, as a freed slot comes back only under a new generation.
 #include "platform/system/Modules.h"
 
 #include <unistd.h>

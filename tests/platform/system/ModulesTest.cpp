@@ -37,7 +37,7 @@ TEST(Modules, NamesAreMatchedAsThePlatformLoaderDoes) {
   EXPECT_FALSE(FreeLibrary(gdi));
   EXPECT_EQ(GetModuleFileNameA(gdi, path, sizeof(path)), 0u);
   const HMODULE again = LoadLibraryA("gdi32.dll");
-  EXPECT_NE(again, gdi);  // handles are never reused
+  EXPECT_NE(again, gdi);  // a freed handle is not given out again
   FreeLibrary(again);
 }
 

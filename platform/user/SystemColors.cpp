@@ -48,7 +48,7 @@ State& Current() {
 void UpdateBrush(int index) {
   State& s = Current();
   const HBRUSH h = s.brushes[static_cast<std::size_t>(index)];
-  if (auto brush = HandleTable::Instance().Get<Brush>(h)) brush->logical.lbColor = s.colors[static_cast<std::size_t>(index)];
+  if (auto* brush = HandleTable::Instance().Lookup<Brush>(h)) brush->logical.lbColor = s.colors[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ HBRUSH GetSysColorBrush(int index) {
   if (!IsSysColorIndex(index)) return 0;
   State& s = Current();
   HBRUSH& h = s.brushes[static_cast<std::size_t>(index)];
-  if (!HandleTable::Instance().Get<Brush>(h)) {
+  if (!HandleTable::Instance().Lookup<Brush>(h)) {
     LOGBRUSH lb;
     lb.lbStyle = BS_SOLID;
     lb.lbColor = s.colors[static_cast<std::size_t>(index)];

@@ -1,21 +1,71 @@
-# zarvel_layer(target folder...): a static library of every .cpp under the
-# given folders. Sources are globbed with CONFIGURE_DEPENDS so a new file is
+# One static library per source folder, each seeing only the headers of the
+# folders it may include (DESIGN.md, "Who may include whom").
+#
+# Every include is written from the project root ("platform/gdi/Gdi.h"), so
+# the project root itself is never an include directory. Instead each layer
+# gets a root of its own under build/layers/<target>/ holding a link to its
+# folder, and passes that root on to what links it. A layer's include path
+# is therefore its own root plus those of the layers below it: an include
+# that runs up a layer names a file the compiler cannot find.
+
+set(ZARVEL_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+
+# Points `link` at `target`, replacing a link left by an earlier configure.
+function(zarvel_link_path target link)
+  if(IS_SYMLINK ${link})
+    file(REMOVE ${link})  # removes the link only, never what it points at
+  endif()
+  get_filename_component(parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${target} ${link} SYMBOLIC)
+endfunction()
+
+# An include root of its own for `folder` (relative to the project root):
+# the whole folder, or with OWN_FILES only the headers directly in it (a
+# folder whose subfolders are layers of their own).
+function(zarvel_include_root root folder own_files)
+  set(source ${PROJECT_SOURCE_DIR}/${folder})
+  if(own_files)
+    file(MAKE_DIRECTORY ${root}/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS ${source}/*.h)
+    foreach(h IN LISTS headers)
+      get_filename_component(name ${h} NAME)
+      zarvel_link_path(${h} ${root}/${folder}/${name})
+    endforeach()
+  else()
+    # A folder that does not exist yet gets a dangling link, which resolves
+    # once the folder appears.
+    zarvel_link_path(${source} ${root}/${folder})
+  endif()
+endfunction()
+
+# zarvel_layer(target FOLDER folder [OWN_FILES] [DEPENDS layer...]):
+# a static library of every .cpp under the folder (with OWN_FILES: directly
+# in it), linking the layers it may include. Sources are globbed with
+# CONFIGURE_DEPENDS, so a new file, or a folder that appears later, is
 # picked up by the next build without editing any CMakeLists.
 function(zarvel_layer target)
-  set(sources)
-  foreach(folder IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(L "OWN_FILES" "FOLDER" "DEPENDS" ${ARGN})
+  set(source ${PROJECT_SOURCE_DIR}/${L_FOLDER})
+  if(L_OWN_FILES)
+    file(GLOB sources CONFIGURE_DEPENDS ${source}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
+  endif()
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(root ${ZARVEL_LAYER_ROOTS}/${target})
+  zarvel_include_root(${root} ${L_FOLDER} "${L_OWN_FILES}")
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PUBLIC ${L_DEPENDS})
 endfunction()
 
 # zarvel_test_dirs(): one GoogleTest program per folder of tests/ that holds
 # *Test.cpp files, named after the folder (tests/platform/gdi -> platform_gdi_tests).
+# A folder listed in ZARVEL_SKIPPED_TEST_DIRS (a layer left out of this
+# build) is not built.
 function(zarvel_test_dirs)
   file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*Test.cpp)
   set(dirs)
@@ -26,6 +76,9 @@ function(zarvel_test_dirs)
   list(REMOVE_DUPLICATES dirs)
   foreach(d IN LISTS dirs)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${d})
+    if(rel IN_LIST ZARVEL_SKIPPED_TEST_DIRS)
+      continue()
+    endif()
     string(REPLACE "/" "_" name ${rel})
     file(GLOB sources CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${name}_tests ${sources})

@@ -27,7 +27,7 @@
 
 #include "drawing/Canvas.h"
 #include "platform/gdi/Gdi.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

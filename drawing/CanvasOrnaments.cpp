@@ -26,7 +26,7 @@
 #include "drawing/Canvas.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/SystemMetrics.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

@@ -37,7 +37,7 @@
 #include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/UiDrawing.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

@@ -36,7 +36,7 @@
 #include "drawing/WorkContext.h"
 #include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

@@ -18,7 +18,7 @@
 
 #include "platform/gdi/Coordinates.h"
 #include "platform/gdi/Gdi.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

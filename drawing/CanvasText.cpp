@@ -21,7 +21,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextEncoding.h"
 #include "platform/user/SystemMetrics.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 namespace {

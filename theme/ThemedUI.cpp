@@ -26,7 +26,7 @@
 #include "errors/ErrorReporting.h"
 #include "errors/StateDump.h"
 #include "host/values/RuntimeError.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 namespace zarvel {
 

@@ -7,25 +7,12 @@
 #include "host/values/RuntimeError.h"
 #include "host/values/TextFold.h"
 #include "host/container/UserControl.h"
-#include "host/controls/CommandButton.h"
-#include "host/controls/Image.h"
-#include "host/controls/Label.h"
-#include "host/controls/Line.h"
-#include "host/controls/Shape.h"
 
 namespace host {
 
 ControlFactory& ControlFactory::Instance() {
   thread_local ControlFactory factory;
   return factory;
-}
-
-ControlFactory::ControlFactory() {
-  Register("Label", [] { return std::make_shared<controls::Label>(); });
-  Register("Image", [] { return std::make_shared<controls::Image>(); });
-  Register("CommandButton", [] { return std::make_shared<controls::CommandButton>(); });
-  Register("Line", [] { return std::make_shared<controls::Line>(); });
-  Register("Shape", [] { return std::make_shared<controls::Shape>(); });
 }
 
 const ControlFactory::Entry* ControlFactory::Find(const std::string& typeName) const {

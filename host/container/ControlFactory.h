@@ -1,8 +1,9 @@
 // The registry of control types by name, so that a form document can
 // create its controls: each type name ("Label", "CommandButton", a
 // library's own control) maps to a function making a new, unsited control.
-// The host's intrinsic controls are always registered; names are compared
-// without regard to case. The registry exists once per thread.
+// Names are compared without regard to case. The registry exists once per
+// thread; the host's intrinsic controls (host/controls) are registered in it
+// before a form on the thread first makes a control by name.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,7 @@ class ControlFactory {
   std::vector<std::string> TypeNames() const;
 
  private:
-  ControlFactory();
+  ControlFactory() = default;
   struct Entry {
     std::string name;
     Maker maker;

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "host/container/DesignTimer.h"
-#include "host/forms/Form.h"
-#include "host/forms/FormWindowClass.h"
+#include "host/container/HostWindowClass.h"
 #include "host/values/RuntimeError.h"
 #include "host/container/UserControlToolTip.h"
+#include "host/container/WindowObjects.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/system/DebugOutput.h"
 #include "platform/system/OleColor.h"
@@ -25,12 +24,8 @@ namespace {
 
 constexpr const char* kClassName = "ZarvelUserControl";
 
-// Which live control each control window belongs to. A window that is not
-// in the map (gone, or not one of ours) is answered by the defaults.
-std::map<HWND, UserControl*>& LiveControls() {
-  thread_local std::map<HWND, UserControl*> live;
-  return live;
-}
+// A window without a live control is answered by the defaults.
+using LiveControls = WindowObjects<UserControl>;
 
 }  // namespace
 
@@ -42,17 +37,17 @@ UserControl::~UserControl() {
   for (DesignTimer* timer : timers_) timer->OwnerGone();
   if (window_ != 0) {
     UserControlToolTip::Hide(window_);
-    LiveControls().erase(window_);
+    LiveControls::Remove(window_);
     DestroyImage();
     if (windowDC_ != 0) ReleaseDC(window_, windowDC_);
     DestroyWindow(window_);
   }
 }
 
-void UserControl::Site(const std::shared_ptr<Form>& form, std::string name, HWND parentWindow) {
+void UserControl::Site(const std::shared_ptr<ControlSite>& site, std::string name, HWND parentWindow) {
   static const WNDPROC procedure = RegisterWindowProcedure(&UserControl::WindowProcedure);
   EnsureWindowClass(kClassName, procedure);
-  form_ = form;
+  site_ = site;
   name_ = std::move(name);
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (visible_) style |= WS_VISIBLE;
@@ -62,7 +57,7 @@ void UserControl::Site(const std::shared_ptr<Form>& form, std::string name, HWND
   // New windows go below their siblings; a control sited later lies above
   // the ones before it, as the form's order of controls has it.
   SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  LiveControls()[window_] = this;
+  LiveControls::Add(window_, this);
   windowDC_ = GetDC(window_);
   for (DesignTimer* timer : timers_) timer->Arm();
 }
@@ -89,21 +84,21 @@ void UserControl::Unsite() {
   for (DesignTimer* timer : timers_) timer->Disarm();
   UserControlToolTip::Hide(window_);
   trackingPointer_ = false;
-  LiveControls().erase(window_);
+  LiveControls::Remove(window_);
   DestroyImage();
   if (windowDC_ != 0) ReleaseDC(window_, windowDC_);
   windowDC_ = 0;
   DestroyWindow(window_);
   window_ = 0;
-  form_.reset();
+  site_.reset();
 }
 
 LRESULT UserControl::WindowProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = LiveControls().find(h);
-  if (it == LiveControls().end()) return DefWindowProcA(h, msg, wParam, lParam);
-  if (msg == WM_SIZE) it->second->RenewWindowDC();
-  if (!it->second->Ready()) return DefWindowProcA(h, msg, wParam, lParam);
-  UserControl& self = *it->second;
+  UserControl* live = LiveControls::Find(h);
+  if (!live) return DefWindowProcA(h, msg, wParam, lParam);
+  if (msg == WM_SIZE) live->RenewWindowDC();
+  if (!live->Ready()) return DefWindowProcA(h, msg, wParam, lParam);
+  UserControl& self = *live;
   // Keep the control alive while its notification runs: a handler may
   // remove it from the form.
   std::shared_ptr<UserControl> keep = self.weak_from_this().lock();

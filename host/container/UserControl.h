@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/container/AmbientProperties.h"
+#include "host/container/ControlSite.h"
 #include "host/values/HostObject.h"
 #include "host/pictures/StdPicture.h"
 #include "host/container/UserControlNotifications.h"
@@ -24,7 +25,6 @@ namespace host {
 
 class DataObject;
 class DesignTimer;
-class Form;
 class PopupMenuService;
 
 class UserControl : public HostObject,
@@ -49,7 +49,8 @@ class UserControl : public HostObject,
 
   // ---- The site: how the form holds the control ----------------------------
   const std::string& Name() const { return name_; }
-  std::shared_ptr<Form> Parent() const { return form_.lock(); }
+  // The container holding the control (its form), or null when unsited.
+  std::shared_ptr<ControlSite> Parent() const { return site_.lock(); }
   // Position and size in pixels of the form's client area.
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -137,8 +138,8 @@ class UserControl : public HostObject,
   int PopupMenu(PopupMenuService& menu, float x, float y, int defaultIndex = -1);
 
  private:
+  friend class ControlSite;
   friend class DesignTimer;
-  friend class Form;
 
   static win::LRESULT WindowProcedure(win::HWND h, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT HandleMessage(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
@@ -154,8 +155,8 @@ class UserControl : public HostObject,
   bool PointOverWindow(win::LPARAM clientPoint) const;
   void HandleTimer(win::UINT_PTR id);
 
-  // Siting, called by the form.
-  void Site(const std::shared_ptr<Form>& form, std::string name, win::HWND parentWindow);
+  // Siting, called by the site.
+  void Site(const std::shared_ptr<ControlSite>& site, std::string name, win::HWND parentWindow);
   void SetTabIndexValue(int index) { tabIndex_ = index; }
   void SetName(std::string name) { name_ = std::move(name); }
   AmbientProperties& MutableAmbient() { return ambient_; }
@@ -175,7 +176,7 @@ class UserControl : public HostObject,
 
   std::string typeName_;
   std::string name_;
-  std::weak_ptr<Form> form_;
+  std::weak_ptr<ControlSite> site_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int tabIndex_ = 0;
   bool tabStop_ = true;

@@ -3,7 +3,6 @@
 // drag runs its own message loop on the source's capture until a button is
 // released or Escape is pressed; timers and painting go on meanwhile.
 #include "host/container/DataObject.h"
-#include "host/forms/Form.h"
 #include "host/container/UserControlInputState.h"
 #include "host/container/UserControl.h"
 #include "platform/user/Input.h"
@@ -27,7 +26,7 @@ class Drag {
   Drag(UserControl& source, DataObject& data, int32_t allowed)
       : source_(source), data_(data), allowed_(allowed), buttons_(HeldMouseButtons(Input::Instance().MouseKeyFlags())) {}
 
-  int32_t Run(Form& form) {
+  int32_t Run(ControlSite& form) {
     SetCapture(source_.hWnd());
     MSG m;
     while (!done_) {
@@ -47,7 +46,7 @@ class Drag {
   }
 
  private:
-  void Handle(Form& form, const MSG& m) {
+  void Handle(ControlSite& form, const MSG& m) {
     if (m.message == WM_MOUSEMOVE || IsButtonRelease(m.message)) {
       Track(form, m);
       return;
@@ -64,7 +63,7 @@ class Drag {
   }
 
   // The control under the pointer that accepts drops, or null.
-  std::shared_ptr<UserControl> TargetAt(Form& form, POINT screen) {
+  std::shared_ptr<UserControl> TargetAt(ControlSite& form, POINT screen) {
     std::shared_ptr<UserControl> c = form.ControlFromWindow(WindowFromPoint(screen));
     if (!c || c->OLEDropMode() != UserControl::vbOLEDropManual || !c->Enabled()) return nullptr;
     return c;
@@ -82,7 +81,7 @@ class Drag {
     effect_ = effect & allowed_;
   }
 
-  void Track(Form& form, const MSG& m) {
+  void Track(ControlSite& form, const MSG& m) {
     const std::shared_ptr<UserControl> target = TargetAt(form, m.pt);
     if (IsButtonRelease(m.message)) {
       // The drop goes to the control the pointer was last dragged over.
@@ -127,7 +126,7 @@ class Drag {
 }  // namespace
 
 void UserControl::OLEDrag() {
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form || window_ == 0 || !form->UserMode()) return;
   std::shared_ptr<UserControl> keep = shared_from_this();
   DataObject data;

@@ -7,7 +7,6 @@
 #include <array>
 #include <utility>
 
-#include "host/forms/Form.h"
 #include "host/container/UserControlInputState.h"
 #include "host/container/UserControl.h"
 #include "host/container/UserControlToolTip.h"
@@ -60,7 +59,7 @@ bool UserControl::PointOverWindow(LPARAM clientPoint) const {
 }
 
 bool UserControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form || msg == WM_MOUSEWHEEL) return false;
   if (!form->UserMode()) {
     if (IsPress(msg)) form->Select(*this);
@@ -98,7 +97,7 @@ bool UserControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 bool UserControl::HandleKey(UINT msg, WPARAM wParam, LPARAM lParam) {
   (void)lParam;
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form) return false;
   if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
     // The new focus owner: this window, or the one that takes it from us.
@@ -148,7 +147,7 @@ void UserControl::TrackPointer() {
 }
 
 void UserControl::HandleHover() {
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form || !form->UserMode() || toolTipText_.empty() || GetCapture() != 0) return;
   // Below the pointer, so that the tip never covers what the pointer is on.
   POINT at;

@@ -5,7 +5,7 @@
 // below. It never takes the focus or the activation.
 #include "host/container/UserControlToolTip.h"
 
-#include "host/forms/FormWindowClass.h"
+#include "host/container/HostWindowClass.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
 #include "platform/user/DrawText.h"

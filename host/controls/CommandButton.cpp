@@ -14,7 +14,7 @@
 #include "platform/user/DrawText.h"
 #include "platform/user/SystemColors.h"
 #include "platform/user/UiDrawing.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace host::controls {
 

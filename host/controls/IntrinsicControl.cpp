@@ -1,7 +1,6 @@
 // The intrinsic controls' shared part.
 #include "host/controls/IntrinsicControl.h"
 
-#include "host/forms/Form.h"
 #include "host/container/UserControlPropertyError.h"
 #include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
@@ -28,7 +27,7 @@ bool Overlap(const UserControl& a, const UserControl& b) {
 // here first, so the picture is the same whichever window paints last.
 void IntrinsicControl::PaintBeneath(HDC dc) const {
   FillSolid(dc, RECT{0, 0, ScaleWidth(), ScaleHeight()}, ResolveColor(Ambient().BackColor()));
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form) return;
   for (const auto& c : form->Controls()) {
     if (c.get() == this) break;
@@ -49,9 +48,7 @@ void IntrinsicControl::SetTag(std::string tag) {
 }
 
 void IntrinsicControl::OnClick() {
-  if (auto form = Parent()) {
-    if (FormEvents* sink = form->EventSink()) sink->Click(*this);
-  }
+  if (auto form = Parent()) form->ControlClicked(*this);
 }
 
 void IntrinsicControl::ReadCommon(const PropertyBag& bag) {
@@ -75,7 +72,7 @@ void IntrinsicControl::Changed(const char* propertyName) {
   PropertyChanged(propertyName);
   Refresh();
   // This control's window painted over the ones above it where they overlap.
-  const std::shared_ptr<Form> form = Parent();
+  const std::shared_ptr<ControlSite> form = Parent();
   if (!form) return;
   bool above = false;
   for (const auto& c : form->Controls()) {

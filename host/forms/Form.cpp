@@ -2,10 +2,11 @@
 #include "host/forms/Form.h"
 
 #include <algorithm>
-#include <map>
 
 #include "host/container/ControlFactory.h"
-#include "host/forms/FormWindowClass.h"
+#include "host/container/HostWindowClass.h"
+#include "host/container/WindowObjects.h"
+#include "host/controls/IntrinsicControls.h"
 #include "host/values/RuntimeError.h"
 #include "host/values/TextFold.h"
 #include "host/container/UserControlToolTip.h"
@@ -22,10 +23,7 @@ namespace {
 
 constexpr const char* kClassName = "ZarvelForm";
 
-std::map<HWND, Form*>& LiveForms() {
-  thread_local std::map<HWND, Form*> live;
-  return live;
-}
+using LiveForms = WindowObjects<Form>;
 
 COLORREF Resolve(uint32_t oleColour) {
   COLORREF c = 0;
@@ -55,13 +53,13 @@ void Form::CreateWindowNow(int width, int height) {
   window_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, caption_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN,
                             0, 0, std::max(1, width), std::max(1, height), 0, 0, 0, 0);
   if (window_ == 0) throw RuntimeError(err::OutOfMemory, "Form", "The form's window could not be created");
-  LiveForms()[window_] = this;
+  LiveForms::Add(window_, this);
 }
 
 LRESULT Form::WindowProcedure(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto it = LiveForms().find(h);
-  if (it == LiveForms().end()) return DefWindowProcA(h, msg, wParam, lParam);
-  std::shared_ptr<Form> keep = it->second->weak_from_this().lock();
+  Form* live = LiveForms::Find(h);
+  if (!live) return DefWindowProcA(h, msg, wParam, lParam);
+  std::shared_ptr<Form> keep = live->weak_from_this().lock();
   if (!keep) return DefWindowProcA(h, msg, wParam, lParam);
   try {
     return keep->HandleMessage(msg, wParam, lParam);
@@ -106,6 +104,10 @@ FormEvents* Form::EventSink() const {
   // The sink lives as long as the program keeps it; a lock that fails means none.
   auto sink = sink_.lock();
   return sink.get();
+}
+
+void Form::ControlClicked(UserControl& control) {
+  if (FormEvents* sink = EventSink()) sink->Click(control);
 }
 
 // ---- Settings ---------------------------------------------------------------
@@ -199,10 +201,10 @@ void Form::Unload() {
   // Controls go first, newest first, each told before its window goes.
   std::vector<std::shared_ptr<UserControl>> leaving;
   leaving.swap(controls_);
-  for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) (*it)->Unsite();
+  for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) UnsiteControl(**it);
   defaultButton_.reset();
   selected_.reset();
-  LiveForms().erase(window_);
+  LiveForms::Remove(window_);
   DestroyWindow(window_);
   window_ = 0;
 }
@@ -210,7 +212,7 @@ void Form::Unload() {
 // ---- Ambient properties -----------------------------------------------------
 
 void Form::FillAmbient(UserControl& control) {
-  AmbientProperties& a = control.MutableAmbient();
+  AmbientProperties& a = MutableAmbient(control);
   a.SetUserMode(userMode_);
   a.SetRightToLeft(rightToLeft_);
   a.SetFont(font_);
@@ -223,7 +225,7 @@ void Form::AmbientToAll(const char* propertyName) {
   const std::vector<std::shared_ptr<UserControl>> controls = controls_;  // a handler may change the list
   for (const auto& c : controls) {
     FillAmbient(*c);
-    if (c->Ready()) c->OnAmbientChanged(propertyName);
+    if (IsReady(*c)) c->OnAmbientChanged(propertyName);
   }
 }
 
@@ -244,19 +246,27 @@ void Form::Site(const std::shared_ptr<UserControl>& control, const std::string& 
   if (window_ == 0) throw RuntimeError(err::ObjectRequired, "Form", "The form is unloaded");
   if (control->hWnd() != 0) throw RuntimeError(err::InvalidProcedureCall, "Form", "The control is already on a form");
   CheckNewName(name);
-  control->left_ = left;
-  control->top_ = top;
-  control->width_ = std::max(0, width);
-  control->height_ = std::max(0, height);
-  control->Site(shared_from_this(), name, window_);
-  control->SetTabIndexValue(static_cast<int>(controls_.size()));
+  SiteControl(*control, shared_from_this(), name, window_, left, top, width, height);
+  SetTabIndexValue(*control, static_cast<int>(controls_.size()));
   controls_.push_back(control);
   FillAmbient(*control);
 }
 
+// The factory exists once per thread; each learns the intrinsic controls
+// the first time a form there asks for a type.
+ControlFactory& Form::ControlTypes() {
+  ControlFactory& factory = ControlFactory::Instance();
+  thread_local bool registered = false;
+  if (!registered) {
+    registered = true;
+    controls::RegisterIntrinsicControls(factory);
+  }
+  return factory;
+}
+
 std::shared_ptr<UserControl> Form::Add(const std::string& typeName, const std::string& name, int left, int top,
                                        int width, int height) {
-  std::shared_ptr<UserControl> control = ControlFactory::Instance().Create(typeName);
+  std::shared_ptr<UserControl> control = ControlTypes().Create(typeName);
   Add(control, name, left, top, width, height);
   return control;
 }
@@ -270,7 +280,7 @@ void Form::Add(const std::shared_ptr<UserControl>& control, const std::string& n
     Remove(name);
     throw;
   }
-  control->MarkReady();
+  MarkReady(*control);
   control->OnResize();
   InvalidateRect(control->hWnd(), nullptr, FALSE);
   changed_ = true;
@@ -286,9 +296,9 @@ bool Form::Remove(const std::string& name) {
   controls_.erase(it);
   // The others close the gap in the tab order.
   for (const auto& c : controls_) {
-    if (c->TabIndex() > control->TabIndex()) c->SetTabIndexValue(c->TabIndex() - 1);
+    if (c->TabIndex() > control->TabIndex()) SetTabIndexValue(*c, c->TabIndex() - 1);
   }
-  control->Unsite();
+  UnsiteControl(*control);
   if (hadFocus && userMode_) FocusNext();
   changed_ = true;
   return true;

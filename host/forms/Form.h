@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "host/container/ControlSite.h"
 #include "host/persistence/FormDocument.h"
 #include "host/forms/FormEvents.h"
 #include "host/values/HostObject.h"
@@ -27,7 +28,12 @@
 
 namespace host {
 
-class Form : public HostObject, public FontListener, public std::enable_shared_from_this<Form> {
+class ControlFactory;
+
+class Form : public HostObject,
+             public FontListener,
+             public ControlSite,
+             public std::enable_shared_from_this<Form> {
  public:
   // A form with no controls; its window exists at once (hidden until Show).
   // `userMode` false makes it a form in the designer.
@@ -58,7 +64,7 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   const std::shared_ptr<StdFont>& Font() const { return font_; }
   void SetFont(std::shared_ptr<StdFont> font);
   // Run mode (true) or design mode. Changing it tells every control.
-  bool UserMode() const { return userMode_; }
+  bool UserMode() const override { return userMode_; }
   void SetUserMode(bool userMode);
 
   win::HWND hWnd() const { return window_; }
@@ -83,9 +89,9 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   bool Remove(const std::string& name);
   std::shared_ptr<UserControl> Control(const std::string& name) const;
   // In the order they were added.
-  const std::vector<std::shared_ptr<UserControl>>& Controls() const { return controls_; }
+  const std::vector<std::shared_ptr<UserControl>>& Controls() const override { return controls_; }
   // The control behind a window of the form, or null.
-  std::shared_ptr<UserControl> ControlFromWindow(win::HWND window) const;
+  std::shared_ptr<UserControl> ControlFromWindow(win::HWND window) const override;
 
   // ---- Focus, tab order, default button --------------------------------------
   std::shared_ptr<UserControl> ActiveControl() const;
@@ -97,7 +103,7 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   std::vector<std::shared_ptr<UserControl>> TabOrder() const;
   // Gives the focus to the next (or previous) control in tab order that can
   // take it, wrapping around; false when none can.
-  bool FocusNext(bool backward = false);
+  bool FocusNext(bool backward = false) override;
 
   // A control whose DefaultCancel is set, or null for none; another control
   // is error 380.
@@ -127,7 +133,7 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   // Set by a control's PropertyChanged, by adding, removing or reordering
   // controls and by changing the form's own settings; cleared by saving.
   bool Changed() const { return changed_; }
-  void SetChanged(bool changed) { changed_ = changed; }
+  void SetChanged(bool changed) override { changed_ = changed; }
   // In design mode: the control last pressed.
   std::shared_ptr<UserControl> SelectedControl() const { return selected_.lock(); }
 
@@ -135,14 +141,15 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   void FontChanged(StdFont& font, const std::string& propertyName) override;
 
  private:
-  friend class UserControl;
-
   Form(std::string name, bool userMode);
   void CreateWindowNow(int width, int height);
   static win::LRESULT WindowProcedure(win::HWND h, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
   win::LRESULT HandleMessage(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
   void Paint();
 
+  // The registry of control types, holding the host's intrinsic controls
+  // from the first time a form on this thread asks.
+  static ControlFactory& ControlTypes();
   // Building from a document; faults are FormFileErrors naming `file`.
   static std::shared_ptr<Form> Build(const FormDocument& document, bool userMode, const std::string& file);
   void ApplySettings(const PropertyBag& settings);
@@ -155,11 +162,13 @@ class Form : public HostObject, public FontListener, public std::enable_shared_f
   void FillAmbient(UserControl& control);
   // Recomputes DisplayAsDefault for every button as if `focus` had the
   // focus, telling each control whose value changed.
-  void UpdateDefaultDisplay(win::HWND focus);
-  void Select(UserControl& control) { selected_ = control.weak_from_this(); }
+  void UpdateDefaultDisplay(win::HWND focus) override;
+  void Select(UserControl& control) override { selected_ = control.weak_from_this(); }
+  // Raises Click to the program.
+  void ControlClicked(UserControl& control) override;
   // Keys the form handles before the control with the focus (or the form
   // itself, when no control has it) sees them; true when consumed.
-  bool PreviewKey(win::UINT msg, win::WPARAM wParam);
+  bool PreviewKey(win::UINT msg, win::WPARAM wParam) override;
   // Alt+letter, or the letter alone on a button: true when a control took it.
   bool DeliverAccessKey(char typed);
   bool ClickDefaultButton();

@@ -12,7 +12,7 @@ using namespace win;
 std::shared_ptr<UserControl> Form::ActiveControl() const { return ControlFromWindow(GetFocus()); }
 
 bool Form::Focusable(const UserControl& control) {
-  return control.Ready() && control.CanGetFocus() && control.Enabled() && control.Visible();
+  return IsReady(control) && control.CanGetFocus() && control.Enabled() && control.Visible();
 }
 
 std::vector<std::shared_ptr<UserControl>> Form::TabOrder() const {
@@ -31,7 +31,7 @@ void Form::SetTabIndex(UserControl& control, int index) {
   order.erase(it);
   const auto place = std::min<std::size_t>(static_cast<std::size_t>(index), order.size());
   order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), moving);
-  for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndexValue(static_cast<int>(i));
+  for (std::size_t i = 0; i < order.size(); ++i) SetTabIndexValue(*order[i], static_cast<int>(i));
   changed_ = true;
 }
 
@@ -78,7 +78,7 @@ void Form::UpdateDefaultDisplay(HWND focus) {
   const std::vector<std::shared_ptr<UserControl>> controls = controls_;
   for (const auto& c : controls) {
     const bool shown = c->DefaultCancel() && (c.get() == focusedButton || (!focusedButton && c == byDefault));
-    if (c->MutableAmbient().SetDisplayAsDefault(shown) && c->Ready())
+    if (MutableAmbient(*c).SetDisplayAsDefault(shown) && IsReady(*c))
       c->OnAmbientChanged(AmbientProperties::kDisplayAsDefault);
   }
 }

@@ -51,7 +51,7 @@ bool Form::PreviewKey(UINT msg, WPARAM wParam) {
 
 bool Form::ClickDefaultButton() {
   const std::shared_ptr<UserControl> button = EffectiveDefault();
-  if (!button || !button->Ready() || !button->Enabled() || !button->Visible()) return false;
+  if (!button || !IsReady(*button) || !button->Enabled() || !button->Visible()) return false;
   int16_t keyAscii = '\r';
   button->OnAccessKeyPress(keyAscii);
   return true;
@@ -71,7 +71,7 @@ bool Form::DeliverAccessKey(char typed) {
   for (int step = 1; step <= n; ++step) {
     const int at = (start + step) % n;
     const std::shared_ptr<UserControl> c = order[static_cast<std::size_t>(at)];
-    if (!c->Ready() || !c->Enabled() || !c->Visible() || c->AccessKeys().find(key) == std::string::npos) continue;
+    if (!IsReady(*c) || !c->Enabled() || !c->Visible() || c->AccessKeys().find(key) == std::string::npos) continue;
     if (c->ForwardFocus()) {
       // A label hands its key on: the focus goes to the next control after it.
       for (int k = 1; k < n; ++k) {

@@ -84,7 +84,7 @@ void Form::AddSaved(const FormControl& saved, std::size_t index, const std::stri
   const std::string at = "controls[" + std::to_string(index) + "]";
   std::shared_ptr<UserControl> control;
   try {
-    control = ControlFactory::Instance().Create(saved.type);
+    control = ControlTypes().Create(saved.type);
   } catch (const RuntimeError& e) {
     FailAt(file, at + ".type", "", e);
   }
@@ -94,14 +94,14 @@ void Form::AddSaved(const FormControl& saved, std::size_t index, const std::stri
   } catch (const RuntimeError& e) {
     FailAt(file, at + ".name", who, e);
   }
-  control->SetTabIndexValue(saved.tabIndex);
+  SetTabIndexValue(*control, saved.tabIndex);
   PropertyBag bag = saved.properties;  // the control may read it as it likes; the document stays
   try {
     control->OnReadProperties(bag);
   } catch (const RuntimeError& e) {
     FailAt(file, at + ".properties", who, e);
   }
-  control->MarkReady();
+  MarkReady(*control);
   control->OnResize();
   InvalidateRect(control->hWnd(), nullptr, FALSE);
 }
@@ -129,7 +129,7 @@ std::shared_ptr<Form> Form::Build(const FormDocument& document, bool userMode, c
     for (std::size_t i = 0; i < document.controls.size(); ++i) form->AddSaved(document.controls[i], i, file);
     // Tab indexes in the file may have gaps: the order counts, renumbered from 0.
     const std::vector<std::shared_ptr<UserControl>> order = form->TabOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndexValue(static_cast<int>(i));
+    for (std::size_t i = 0; i < order.size(); ++i) SetTabIndexValue(*order[i], static_cast<int>(i));
     try {
       form->ApplyDefaultButton(document.properties);
     } catch (const RuntimeError& e) {
@@ -150,7 +150,7 @@ std::shared_ptr<Form> Form::FromDocument(const FormDocument& document, bool user
 std::shared_ptr<Form> Form::Load(const std::string& path, bool userMode) {
   FormFileOptions options;
   options.isKnownType = [](std::string_view type) {
-    return ControlFactory::Instance().IsRegistered(std::string(type));
+    return ControlTypes().IsRegistered(std::string(type));
   };
   return Build(LoadFormFile(path, options), userMode, path);
 }

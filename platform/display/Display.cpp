@@ -5,16 +5,35 @@
 #include <cstring>
 
 #include "platform/display/HeadlessDisplay.h"
-#include "platform/user/WindowInspection.h"
-#include "platform/user/Windows.h"
 
 namespace win {
 
 namespace {
 
+// The sink before the window manager has started: no windows yet, and no
+// window for input to go to.
+class NoWindows : public DisplaySink {
+ public:
+  std::vector<HWND> TopLevelWindows() override { return {}; }
+  bool ScreenRect(HWND, RECT*) override { return false; }
+  bool IsVisible(HWND) override { return false; }
+  std::shared_ptr<Bitmap> Surface(HWND, RECT*) override { return nullptr; }
+  HWND TopLevelOf(HWND) override { return 0; }
+  TopLevelLook Look(HWND) override { return {}; }
+  UINT StandardCursor(HCURSOR) override { return 0; }
+  void MouseMoved(int, int) override {}
+  void MouseButtonChanged(MouseButton, bool) override {}
+  void KeyChanged(int, bool) override {}
+  void CharacterTyped(char) override {}
+  void Activated(HWND) override {}
+  void MovedNatively(HWND, const RECT&) override {}
+  void CloseRequested(HWND) override {}
+};
+
 struct DisplayState {
   std::unique_ptr<Display> current;
   Display::Factory nativeFactory;
+  DisplaySink* sink = nullptr;
 };
 
 DisplayState& State() {
@@ -31,11 +50,12 @@ bool WantsHeadless() {
 
 // A new display learns of the windows that exist already.
 void Announce(Display& display) {
-  const std::vector<HWND> tops = TopLevelWindows();
+  DisplaySink& windows = Display::Sink();
+  const std::vector<HWND> tops = windows.TopLevelWindows();
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-    RECT r;
-    GetWindowRect(*it, &r);
-    display.WindowCreated(*it, r, IsWindowVisible(*it) != FALSE);
+    RECT r{};
+    windows.ScreenRect(*it, &r);
+    display.WindowCreated(*it, r, windows.IsVisible(*it));
   }
 }
 
@@ -60,5 +80,13 @@ void Display::Install(std::unique_ptr<Display> display) {
 void Display::Reset() { State().current.reset(); }
 
 void Display::SetNativeFactory(Factory factory) { State().nativeFactory = std::move(factory); }
+
+void Display::SetSink(DisplaySink* sink) { State().sink = sink; }
+
+DisplaySink& Display::Sink() {
+  static NoWindows none;
+  DisplaySink* sink = State().sink;
+  return sink ? *sink : none;
+}
 
 }  // namespace win

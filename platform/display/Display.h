@@ -1,15 +1,16 @@
 // Where top-level windows appear. The window manager tells the current
 // display about every top-level window (created, destroyed, moved or sized,
 // shown or hidden, raised, retitled), about every change of a window's
-// surface, about cursor changes and modal popups; the display in turn feeds
-// the input it receives into the input synthesis (platform/user/
-// InputSynthesis.h), so real devices and tests take the same path.
+// surface, about cursor changes and modal popups; the display in turn hands
+// the input it receives to the sink the window manager registered
+// (DisplaySink.h), which feeds it into the input synthesis, so real devices
+// and tests take the same path.
 //
 // Threading: everything runs on the one user-interface thread.
 //
 // Surfaces: each top-level window owns a 32-bpp surface of its size
-// (WindowSurface in platform/user/WindowInspection.h); child windows draw
-// into their top-level window's surface. A display shows a window by copying
+// (DisplaySink::Surface); child windows draw into their top-level window's
+// surface. A display shows a window by copying
 // from that surface; SurfacePainted says which part changed.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "platform/display/DisplaySink.h"
 
 namespace win {
 
@@ -72,6 +74,11 @@ class Display {
   // when it cannot open one (the headless display is used then).
   using Factory = std::function<std::unique_ptr<Display>()>;
   static void SetNativeFactory(Factory factory);
+
+  // The window manager registers itself once it starts; it must outlive
+  // every display. Null: none (what Sink() answers then knows no windows).
+  static void SetSink(DisplaySink* sink);
+  static DisplaySink& Sink();
 };
 
 }  // namespace win

@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Rect.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/user/SystemColors.h"
-#include "platform/user/WindowInspection.h"
-#include "platform/user/Windows.h"
+#include "platform/system/SystemColorTable.h"
 
 namespace win {
 
@@ -17,11 +16,12 @@ void HeadlessDisplay::Compose(const RECT* screenArea) {
   if (Empty(area)) return;
   const Pixel desktop = ToPixel(GetSysColor(COLOR_DESKTOP));
   for (int y = area.top; y < area.bottom; ++y) std::fill(screen->Row(y) + area.left, screen->Row(y) + area.right, desktop);
-  const std::vector<HWND> tops = TopLevelWindows();  // topmost first
+  DisplaySink& windows = Sink();
+  const std::vector<HWND> tops = windows.TopLevelWindows();  // topmost first
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     RECT r;
-    auto surface = WindowSurface(*it);
-    if (!surface || !IsWindowVisible(*it) || !GetWindowRect(*it, &r)) continue;
+    auto surface = windows.Surface(*it);
+    if (!surface || !windows.IsVisible(*it) || !windows.ScreenRect(*it, &r)) continue;
     const RECT part = Intersection(area, r);
     if (Empty(part)) continue;
     for (int y = part.top; y < part.bottom; ++y) {
@@ -59,14 +59,15 @@ void HeadlessDisplay::WindowMoved(HWND window, const RECT& screenRect) {
 
 void HeadlessDisplay::WindowShown(HWND window, bool) {
   RECT r;
-  if (GetWindowRect(window, &r)) Compose(&r);
+  if (Sink().ScreenRect(window, &r)) Compose(&r);
 }
 
 void HeadlessDisplay::ZOrderChanged() { Compose(); }
 
 void HeadlessDisplay::SurfacePainted(HWND topLevel, const RECT& surfaceRect) {
   RECT r;
-  if (!IsWindowVisible(topLevel) || !GetWindowRect(topLevel, &r)) return;
+  DisplaySink& windows = Sink();
+  if (!windows.IsVisible(topLevel) || !windows.ScreenRect(topLevel, &r)) return;
   RECT onScreen = surfaceRect;
   OffsetRect(&onScreen, r.left, r.top);
   onScreen = Intersection(onScreen, r);

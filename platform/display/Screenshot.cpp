@@ -4,8 +4,6 @@
 #include "platform/display/HeadlessDisplay.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/user/WindowInspection.h"
-#include "platform/user/Windows.h"
 
 namespace win {
 
@@ -23,12 +21,9 @@ bool SaveSurfaceArea(std::shared_ptr<Bitmap> surface, const RECT& area, const st
 }  // namespace
 
 bool SaveWindowPng(HWND window, const std::string& path) {
-  if (!IsWindow(window)) return false;
-  RECT client;
-  GetClientRect(window, &client);
-  const POINT origin = WindowSurfaceOrigin(window);
-  OffsetRect(&client, origin.x, origin.y);
-  return SaveSurfaceArea(WindowSurface(window), client, path);
+  RECT client{};
+  auto surface = Display::Sink().Surface(window, &client);
+  return SaveSurfaceArea(std::move(surface), client, path);
 }
 
 bool SaveScreenPng(const std::string& path) {

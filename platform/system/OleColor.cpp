@@ -3,7 +3,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/gdi/Palette.h"
-#include "platform/user/SystemColors.h"
+#include "platform/system/SystemColorTable.h"
 
 namespace win {
 

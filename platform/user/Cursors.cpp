@@ -5,6 +5,7 @@
 #include "platform/HandleTable.h"
 #include "platform/display/Display.h"
 #include "platform/user/Input.h"
+#include "platform/user/WindowInspection.h"
 #include "platform/user/WindowTree.h"
 #include "platform/user/Windows.h"
 
@@ -58,5 +59,10 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() { return Input::Instance().cursor; }
+
+UINT StandardCursorId(HCURSOR cursor) {
+  auto standard = HandleTable::Instance().Get<StandardCursor>(cursor);
+  return standard ? standard->id : 0;
+}
 
 }  // namespace win

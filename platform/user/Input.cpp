@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace win {
 

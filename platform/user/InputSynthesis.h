@@ -9,10 +9,9 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "platform/VirtualKeys.h"
 
 namespace win {
-
-enum class MouseButton { Left, Right, Middle };
 
 // Screen coordinates, kept inside the screen.
 void MouseMoveTo(int x, int y);

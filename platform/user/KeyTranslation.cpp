@@ -1,7 +1,7 @@
 // Virtual keys to characters.
 #include "platform/user/KeyTranslation.h"
 
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace win {
 

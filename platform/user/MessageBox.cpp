@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/display/Display.h"
 #include "platform/gdi/TextEncoding.h"
+#include "platform/user/MessageBoxWindow.h"
 
 namespace win {
 namespace {
@@ -75,6 +77,9 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
     return box.answer;
   }
   if (state.display) return box.answer ? box.answer : state.display(owner, box.text, box.caption, type);
+  // A display that delivers input shows the box as a window of its own.
+  if (Display::Current().HasInputSource())
+    return box.answer ? box.answer : MessageBoxWindow::Show(owner, box.text, box.caption, type);
   std::fprintf(stderr, "%s\n%s\n\n", ToTerminal(box.caption).c_str(), ToTerminal(box.text).c_str());
   std::fflush(stderr);
   return box.answer ? box.answer : fallback;

@@ -1,5 +1,6 @@
-// Message boxes. A display can install the real modal window; without one a
-// box is written to standard error and answered with its default button.
+// Message boxes. A display that delivers input shows the real modal window;
+// without one a box is written to standard error and answered with its
+// default button.
 // Tests capture the boxes shown and choose the answers.
 #pragma once
 
@@ -66,8 +67,9 @@ int DefaultMessageBoxAnswer(UINT type);
 // The buttons of a box of this type, left to right; empty for an unknown type.
 std::vector<int> MessageBoxButtons(UINT type);
 
-// The display's modal box, installed by the display layer when it can show
-// windows; it returns the button chosen.
+// Another way to show a box (tests); it returns the button chosen. Without
+// one, a display that delivers input shows the box as a window
+// (MessageBoxWindow), and a display without input prints it.
 using MessageBoxDisplay = std::function<int(HWND owner, const std::string& text, const std::string& caption, UINT type)>;
 void SetMessageBoxDisplay(MessageBoxDisplay display);
 

@@ -1,5 +1,5 @@
-// The modal message box window that a display with real windows installs
-// behind MessageBoxA: a title band, the icon of the box's type beside the
+// The modal message box window MessageBoxA shows on a display with real
+// input (tests may install it on any): a title band, the icon of the box's type beside the
 // text, and the buttons of the type in a row; Enter presses the focused button (first the default one),
 // Escape answers Cancel when the box has it (OK for a box with OK alone),
 // Tab and the arrow keys move between buttons, access keys choose. The

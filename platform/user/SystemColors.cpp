@@ -1,4 +1,4 @@
-// The system colours.
+// The system colours: SetSysColors and the brushes that follow the table.
 #include "platform/user/SystemColors.h"
 
 #include <array>
@@ -11,33 +11,9 @@ namespace win {
 
 namespace {
 
-struct ColorRow {
-  std::string_view name;
-  COLORREF standard;
-};
-
-constexpr std::array<ColorRow, kSystemColorCount> kTable = {{
-#define ZARVEL_COLOR_ROW(constant, index, text, r, g, b) {text, RGB(r, g, b)},
-#define ZARVEL_COLOR_ROW_U(index, text, r, g, b) {text, RGB(r, g, b)},
-    ZARVEL_SYSTEM_COLORS(ZARVEL_COLOR_ROW, ZARVEL_COLOR_ROW_U)
-#undef ZARVEL_COLOR_ROW
-#undef ZARVEL_COLOR_ROW_U
-}};
-
-// The rows are in index order; this catches a row out of place.
-#define ZARVEL_COLOR_CHECK(constant, index, text, r, g, b) static_assert(kTable[index].name == text);
-#define ZARVEL_COLOR_CHECK_U(index, text, r, g, b) static_assert(kTable[index].name == text);
-ZARVEL_SYSTEM_COLORS(ZARVEL_COLOR_CHECK, ZARVEL_COLOR_CHECK_U)
-#undef ZARVEL_COLOR_CHECK
-#undef ZARVEL_COLOR_CHECK_U
-
 struct State {
-  std::array<COLORREF, kSystemColorCount> colors{};
   std::array<HBRUSH, kSystemColorCount> brushes{};
   std::function<void()> hook;
-  State() {
-    for (int i = 0; i < kSystemColorCount; ++i) colors[static_cast<std::size_t>(i)] = kTable[static_cast<std::size_t>(i)].standard;
-  }
 };
 
 State& Current() {
@@ -46,41 +22,32 @@ State& Current() {
 }
 
 void UpdateBrush(int index) {
-  State& s = Current();
-  const HBRUSH h = s.brushes[static_cast<std::size_t>(index)];
-  if (auto* brush = HandleTable::Instance().Lookup<Brush>(h)) brush->logical.lbColor = s.colors[static_cast<std::size_t>(index)];
+  const HBRUSH h = Current().brushes[static_cast<std::size_t>(index)];
+  if (auto* brush = HandleTable::Instance().Lookup<Brush>(h)) brush->logical.lbColor = GetSysColor(index);
 }
 
 }  // namespace
-
-bool IsSysColorIndex(int index) { return index >= 0 && index < kSystemColorCount; }
-
-DWORD GetSysColor(int index) {
-  return IsSysColorIndex(index) ? Current().colors[static_cast<std::size_t>(index)] : 0;
-}
 
 BOOL SetSysColors(int count, const INT* elements, const COLORREF* values) {
   if (count <= 0 || !elements || !values) return FALSE;
   for (int i = 0; i < count; ++i) {
     if (!IsSysColorIndex(elements[i])) return FALSE;
   }
-  State& s = Current();
   for (int i = 0; i < count; ++i) {
-    s.colors[static_cast<std::size_t>(elements[i])] = values[i] & 0x00FFFFFF;
+    StoreSysColor(elements[i], values[i] & 0x00FFFFFF);
     UpdateBrush(elements[i]);
   }
-  if (s.hook) s.hook();
+  if (Current().hook) Current().hook();
   return TRUE;
 }
 
 HBRUSH GetSysColorBrush(int index) {
   if (!IsSysColorIndex(index)) return 0;
-  State& s = Current();
-  HBRUSH& h = s.brushes[static_cast<std::size_t>(index)];
+  HBRUSH& h = Current().brushes[static_cast<std::size_t>(index)];
   if (!HandleTable::Instance().Lookup<Brush>(h)) {
     LOGBRUSH lb;
     lb.lbStyle = BS_SOLID;
-    lb.lbColor = s.colors[static_cast<std::size_t>(index)];
+    lb.lbColor = GetSysColor(index);
     auto brush = std::make_shared<Brush>(lb);
     brush->stock = true;  // DeleteObject leaves it alone
     h = HandleTable::Instance().Add(brush);
@@ -88,18 +55,11 @@ HBRUSH GetSysColorBrush(int index) {
   return h;
 }
 
-std::string_view SysColorName(int index) {
-  return IsSysColorIndex(index) ? kTable[static_cast<std::size_t>(index)].name : std::string_view{};
-}
-
 void SetSysColorsChangedHook(std::function<void()> hook) { Current().hook = std::move(hook); }
 
 void ResetSysColors() {
-  State& s = Current();
-  for (int i = 0; i < kSystemColorCount; ++i) {
-    s.colors[static_cast<std::size_t>(i)] = kTable[static_cast<std::size_t>(i)].standard;
-    UpdateBrush(i);
-  }
+  ResetSysColorTable();
+  for (int i = 0; i < kSystemColorCount; ++i) UpdateBrush(i);
 }
 
 }  // namespace win

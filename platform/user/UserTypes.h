@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/StandardCursors.h"
 #include "platform/Types.h"
 
 namespace win {
@@ -141,22 +142,6 @@ constexpr DWORD HOVER_DEFAULT = 0xFFFFFFFF;
 constexpr UINT SPI_GETMOUSEHOVERWIDTH = 0x0062;
 constexpr UINT SPI_GETMOUSEHOVERHEIGHT = 0x0064;
 constexpr UINT SPI_GETMOUSEHOVERTIME = 0x0066;
-
-// Standard cursors (LoadCursorA with no instance).
-constexpr UINT IDC_ARROW = 32512;
-constexpr UINT IDC_IBEAM = 32513;
-constexpr UINT IDC_WAIT = 32514;
-constexpr UINT IDC_CROSS = 32515;
-constexpr UINT IDC_UPARROW = 32516;
-constexpr UINT IDC_SIZENWSE = 32642;
-constexpr UINT IDC_SIZENESW = 32643;
-constexpr UINT IDC_SIZEWE = 32644;
-constexpr UINT IDC_SIZENS = 32645;
-constexpr UINT IDC_SIZEALL = 32646;
-constexpr UINT IDC_NO = 32648;
-constexpr UINT IDC_HAND = 32649;
-constexpr UINT IDC_APPSTARTING = 32650;
-constexpr UINT IDC_HELP = 32651;
 
 // Timers: the shortest interval; shorter requests are raised to it.
 constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;

@@ -23,6 +23,8 @@ std::vector<HWND> TopLevelWindows();
 BOOL MarkWindowForeign(HWND window, DWORD processId);
 // The cursor last set while the pointer was over the window (0: none).
 HCURSOR WindowCursor(HWND window);
+// The standard cursor (IDC_...) a cursor handle is; 0 for none or another.
+UINT StandardCursorId(HCURSOR cursor);
 // Destroys every window and clears the queue, timers, input state, tracking
 // and the clock's manual mode; procedures and classes stay registered.
 void ResetUserState();

@@ -7,6 +7,7 @@
 #include "platform/display/Display.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/system/Modules.h"
+#include "platform/user/DisplayBridge.h"
 #include "platform/user/FocusAndCapture.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageParams.h"
@@ -116,6 +117,7 @@ void WindowLifecycle::ConnectOnce() {
   static bool connected = false;
   if (connected) return;
   connected = true;
+  DisplayBridge::Connect();
   SetSysColorsChangedHook([] { BroadcastToAllWindows(WM_SYSCOLORCHANGE, 0, 0); });
   SetVisualStylesChangedHook([] { BroadcastToAllWindows(WM_THEMECHANGED, 0, 0); });
 }

@@ -13,7 +13,7 @@
 #include "platform/Rect.h"
 #include "platform/user/Messages.h"
 #include "platform/user/UserTypes.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace win {
 

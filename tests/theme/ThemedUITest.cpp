@@ -21,7 +21,7 @@
 #include "platform/user/MessageBox.h"
 #include "platform/user/SystemColors.h"
 #include "tests/support/PixelGrid.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 #include "theme/ThemedUI.h"
 
 namespace zarvel {

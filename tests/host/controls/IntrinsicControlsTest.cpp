@@ -21,7 +21,7 @@
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/ModalLoop.h"
 #include "platform/user/SystemColors.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 #include "platform/user/WindowInspection.h"
 #include "platform/user/Windows.h"
 #include "tests/support/ExpectError.h"
@@ -386,7 +386,9 @@ TEST_F(IntrinsicControlsTest, AButtonClicksByMouseSpaceAndEnterAndSinksWhilePres
 // The program closes the form from the button's click, however it came.
 class ClosesTheForm : public host::FormEvents {
  public:
-  void Click(host::UserControl& control) override { control.Parent()->Unload(); }
+  void Click(host::UserControl& control) override {
+    std::dynamic_pointer_cast<host::Form>(control.Parent())->Unload();
+  }
 };
 
 TEST_F(IntrinsicControlsTest, AButtonMayUnloadItsFormFromItsClick) {

@@ -14,14 +14,14 @@
 #include <memory>
 
 #include "platform/display/Display.h"
-#include "platform/display/X11Display.h"
+#include "platform/x11/X11Display.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Clock.h"
 #include "platform/user/MenuWindow.h"
 #include "platform/user/Menus.h"
 #include "platform/user/MessageBox.h"
 #include "platform/user/MessageBoxWindow.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 #include "tests/platform/user/ModalSteps.h"
 #include "tests/platform/x11/XServer.h"
 #include "tests/support/PixelGrid.h"

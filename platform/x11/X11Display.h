@@ -1,5 +1,5 @@
 // The X11 display: every top-level window is an X window of its size and
-// position; X events become input through the input synthesis; exposed and
+// position; X events become input through the display's sink; exposed and
 // painted areas are copied from the window's surface. Popup menus get
 // override-redirect windows and a pointer and keyboard grab while they run.
 // Only X11Display.cpp sees the Xlib headers.

@@ -1,10 +1,14 @@
-// Virtual-key codes. Values are the platform's own; letters and digits are
+// Virtual-key codes and mouse buttons: what an input device reports, shared
+// by the displays that read devices and the window manager that turns them
+// into messages. Values are the platform's own; letters and digits are
 // their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
 #pragma once
 
 #include "platform/Types.h"
 
 namespace win {
+
+enum class MouseButton { Left, Right, Middle };
 
 constexpr int VK_LBUTTON = 0x01;
 constexpr int VK_RBUTTON = 0x02;

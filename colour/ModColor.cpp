@@ -1,5 +1,5 @@
 // The colour functions of modColor.
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 #include <algorithm>
 #include <cmath>

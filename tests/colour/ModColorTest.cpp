@@ -1,6 +1,6 @@
 // The colour functions: system-colour translation, channel splitting and
 // the lighten, shift, mix and invert formulas at their band edges and limits.
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 
 #include <gtest/gtest.h>
 

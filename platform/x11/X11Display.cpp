@@ -7,7 +7,7 @@
 // here knows it, so input stays consistent even when an X window manager
 // has moved the frame. Surfaces hold 0x00RRGGBB words, which is the layout of
 // the usual 24/32-bit true-colour visual; other channel masks are converted.
-#include "platform/display/X11Display.h"
+#include "platform/x11/X11Display.h"
 
 #include <poll.h>
 
@@ -18,15 +18,11 @@
 #include <map>
 #include <vector>
 
+#include "platform/Rect.h"
+#include "platform/StandardCursors.h"
+#include "platform/VirtualKeys.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/user/InputSynthesis.h"
-#include "platform/user/Input.h"
-#include "platform/user/MessageBoxWindow.h"
-#include "platform/user/MenuWindow.h"
-#include "platform/user/WindowInspection.h"
-#include "platform/user/WindowTree.h"
-#include "platform/user/Windows.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -93,12 +89,7 @@ int ShiftOf(unsigned long mask) {
 
 // Popup menus and other topmost tool windows are placed by us, not by an X
 // window manager, and take no focus.
-bool IsOverrideRedirect(HWND h) {
-  char cls[64] = {};
-  GetClassNameA(h, cls, sizeof cls);
-  const DWORD ex = static_cast<DWORD>(GetWindowLongA(h, GWL_EXSTYLE));
-  return std::string(cls) == MenuWindow::kClassName || ((ex & WS_EX_TOPMOST) && (ex & WS_EX_TOOLWINDOW));
-}
+bool IsOverrideRedirect(HWND h) { return Display::Sink().Look(h).placedByUs; }
 
 // Virtual keys of the keys that are not plain characters, and of the US
 // layout's character keys (their characters come from the key translation).
@@ -179,9 +170,9 @@ void UseX11WhenAvailable() {
   Display::SetNativeFactory([] { return MakeX11Display(); });
 }
 
-X11Display::X11Display(std::unique_ptr<Native> native) : native_(std::move(native)) { InstallMessageBoxWindow(); }
+X11Display::X11Display(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 
-X11Display::~X11Display() { UninstallMessageBoxWindow(); }
+X11Display::~X11Display() = default;
 
 unsigned long X11Display::NativeWindow(HWND h) const { return native_->Find(h); }
 
@@ -195,7 +186,8 @@ void X11Display::WindowCreated(HWND h, const RECT& r, bool visible) {
   attributes.colormap = n.colormap;
   attributes.border_pixel = 0;
   attributes.background_pixmap = None;  // our surface covers every pixel
-  attributes.override_redirect = IsOverrideRedirect(h) ? True : False;
+  const DisplaySink::TopLevelLook look = Sink().Look(h);
+  attributes.override_redirect = look.placedByUs ? True : False;
   const unsigned width = static_cast<unsigned>(std::max<LONG>(1, Width(r)));
   const unsigned height = static_cast<unsigned>(std::max<LONG>(1, Height(r)));
   const ::Window w = XCreateWindow(n.dpy, n.root, r.left, r.top, width, height, 0, n.depth, InputOutput, n.visual,
@@ -214,11 +206,8 @@ void X11Display::WindowCreated(HWND h, const RECT& r, bool visible) {
   hints.height = static_cast<int>(height);
   XSetWMNormalHints(n.dpy, w, &hints);
   // An owned window (a message box, a dialog) stays above its owner.
-  if (auto window = WindowTree::Find(h); window && window->owner)
-    if (const ::Window owner = n.Find(GetAncestor(window->owner, GA_ROOT))) XSetTransientForHint(n.dpy, w, owner);
-  char title[256] = {};
-  GetWindowTextA(h, title, sizeof title);
-  XStoreName(n.dpy, w, title);
+  if (const ::Window owner = n.Find(look.owner)) XSetTransientForHint(n.dpy, w, owner);
+  XStoreName(n.dpy, w, look.title.c_str());
   if (visible) XMapRaised(n.dpy, w);
   XFlush(n.dpy);
 }
@@ -259,7 +248,7 @@ void X11Display::WindowShown(HWND h, bool visible) {
 void X11Display::ZOrderChanged() {
   Native& n = *native_;
   std::vector<::Window> order;  // topmost first, as XRestackWindows wants
-  for (HWND h : TopLevelWindows())
+  for (HWND h : Sink().TopLevelWindows())
     if (const ::Window w = n.Find(h)) order.push_back(w);
   if (order.size() > 1) XRestackWindows(n.dpy, order.data(), static_cast<int>(order.size()));
   XFlush(n.dpy);
@@ -274,7 +263,7 @@ void X11Display::WindowTextChanged(HWND h, const std::string& text) {
 void X11Display::SurfacePainted(HWND top, const RECT& area) {
   Native& n = *native_;
   const ::Window w = n.Find(top);
-  auto surface = WindowSurface(top);
+  auto surface = Sink().Surface(top);
   if (!w || !surface) return;
   const RECT r = Intersection(area, surface->Bounds());
   if (Empty(r)) return;
@@ -315,11 +304,12 @@ void X11Display::SurfacePainted(HWND top, const RECT& area) {
 
 void X11Display::CursorChanged(HWND window, HCURSOR cursor) {
   Native& n = *native_;
-  const ::Window w = n.Find(GetAncestor(window, GA_ROOT));
+  const ::Window w = n.Find(Sink().TopLevelOf(window));
   if (!w) return;
   unsigned shape = 0;
+  const UINT standard = Sink().StandardCursor(cursor);
   for (const CursorRow& row : kCursors)
-    if (cursor != 0 && LoadCursorA(0, row.id) == cursor) shape = row.shape;
+    if (standard != 0 && row.id == standard) shape = row.shape;
   if (shape == 0) {
     XUndefineCursor(n.dpy, w);
   } else {
@@ -357,7 +347,7 @@ namespace {
 // The point of an event in our screen coordinates (see the notes above).
 bool ScreenPoint(HWND h, int x, int y, POINT* out) {
   RECT r;
-  if (!GetWindowRect(h, &r)) return false;
+  if (!Display::Sink().ScreenRect(h, &r)) return false;
   *out = POINT{r.left + x, r.top + y};
   return true;
 }
@@ -368,10 +358,9 @@ void OnKey(XKeyEvent& key, bool down) {
   const int length = XLookupString(&key, text, sizeof text, &shifted, nullptr);
   const int vk = VirtualKeyOf(XLookupKeysym(&key, 0));
   if (vk != 0) {
-    if (down) KeyDown(vk);
-    else KeyUp(vk);
+    Display::Sink().KeyChanged(vk, down);
   } else if (down && length == 1) {
-    TypeChar(text[0]);  // a character of another layout: Latin-1 is Windows-1252 here
+    Display::Sink().CharacterTyped(text[0]);  // a character of another layout: Latin-1 is Windows-1252 here
   }
 }
 
@@ -381,6 +370,7 @@ void OnKey(XKeyEvent& key, bool down) {
 static bool Deliver(X11Display& self, X11Display::Native& n, XEvent& ev) {
   const HWND h = n.Find(ev.xany.window);
   if (!h) return false;
+  DisplaySink& input = Display::Sink();
   POINT p;
   switch (ev.type) {
     case Expose: {
@@ -397,17 +387,16 @@ static bool Deliver(X11Display& self, X11Display::Native& n, XEvent& ev) {
         if (next.type != MotionNotify || next.xany.window != ev.xany.window) break;
         XNextEvent(n.dpy, &ev);
       }
-      if (ScreenPoint(h, ev.xmotion.x, ev.xmotion.y, &p)) MouseMoveTo(p.x, p.y);
+      if (ScreenPoint(h, ev.xmotion.x, ev.xmotion.y, &p)) input.MouseMoved(p.x, p.y);
       return true;
     case LeaveNotify:
-      if (ev.xcrossing.mode == NotifyNormal && ScreenPoint(h, ev.xcrossing.x, ev.xcrossing.y, &p)) MouseMoveTo(p.x, p.y);
+      if (ev.xcrossing.mode == NotifyNormal && ScreenPoint(h, ev.xcrossing.x, ev.xcrossing.y, &p)) input.MouseMoved(p.x, p.y);
       return true;
     case ButtonPress:
     case ButtonRelease:
       if (ev.xbutton.button > 3) return true;  // wheel steps are not input here
-      if (ScreenPoint(h, ev.xbutton.x, ev.xbutton.y, &p)) MouseMoveTo(p.x, p.y);
-      if (ev.type == ButtonPress) MouseDown(ButtonOf(ev.xbutton.button));
-      else MouseUp(ButtonOf(ev.xbutton.button));
+      if (ScreenPoint(h, ev.xbutton.x, ev.xbutton.y, &p)) input.MouseMoved(p.x, p.y);
+      input.MouseButtonChanged(ButtonOf(ev.xbutton.button), ev.type == ButtonPress);
       return true;
     case KeyPress:
     case KeyRelease:
@@ -416,7 +405,7 @@ static bool Deliver(X11Display& self, X11Display::Native& n, XEvent& ev) {
     case FocusIn:
       if (ev.xfocus.mode == NotifyGrab || ev.xfocus.mode == NotifyUngrab) return true;
       n.focusLeft = false;
-      if (GetActiveWindow() != h && IsWindowEnabled(h)) SetActiveWindow(h);
+      input.Activated(h);
       return true;
     case FocusOut:
       if (ev.xfocus.mode == NotifyNormal && ev.xfocus.detail != NotifyInferior) n.focusLeft = true;
@@ -431,15 +420,13 @@ static bool Deliver(X11Display& self, X11Display::Native& n, XEvent& ev) {
           !XTranslateCoordinates(n.dpy, ev.xconfigure.window, n.root, 0, 0, &x, &y, &child))
         return true;
       const RECT now{x, y, x + a.width, y + a.height};
-      RECT ours;
       n.placed[h] = now;
-      if (GetWindowRect(h, &ours) && !(ours == now))
-        SetWindowPos(h, 0, now.left, now.top, a.width, a.height, SWP_NOZORDER | SWP_NOACTIVATE);
+      input.MovedNatively(h, now);
       return true;
     }
     case ClientMessage:
       if (ev.xclient.message_type == n.wmProtocols && static_cast<::Atom>(ev.xclient.data.l[0]) == n.wmDelete)
-        PostMessageA(h, WM_CLOSE, 0, 0);
+        input.CloseRequested(h);
       return true;
     default: return false;
   }
@@ -460,7 +447,7 @@ bool X11Display::PumpEvents(DWORD timeoutMs) {
     if (n.focusLeft) {
       // The focus went to a window that is not ours.
       n.focusLeft = false;
-      if (GetActiveWindow() != 0) SetActiveWindow(0);
+      Sink().Activated(0);
       delivered = true;
     }
     if (delivered || timeoutMs == 0) return delivered;

@@ -1,5 +1,5 @@
 // The host's window classes.
-#include "host/forms/FormWindowClass.h"
+#include "host/container/HostWindowClass.h"
 
 #include "platform/user/Windows.h"
 

@@ -10,8 +10,8 @@
 //
 // Surfaces: each top-level window owns a 32-bpp surface of its size
 // (DisplaySink::Surface); child windows draw into their top-level window's
-// surface. A display shows a window by copying
-// from that surface; SurfacePainted says which part changed.
+// surface. A display shows a window by copying from that surface;
+// SurfacePainted says which part changed.
 #pragma once
 
 #include <functional>

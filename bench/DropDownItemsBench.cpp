@@ -16,7 +16,7 @@
 #include "platform/user/Clock.h"
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/ModalLoop.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 #include "platform/user/Windows.h"
 
 namespace {

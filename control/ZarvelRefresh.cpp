@@ -24,7 +24,7 @@
 #include "host/values/RuntimeError.h"
 #include "host/values/StdFont.h"
 #include "platform/user/SystemColors.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 #include "theme/ThemedUI.h"
 #include "theme/qvoTheme.h"
 

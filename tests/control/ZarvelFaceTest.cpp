@@ -11,7 +11,7 @@
 #include "platform/visualstyles/VisualStyles.h"
 #include "tests/control/ZarvelFixture.h"
 #include "tests/support/PixelGrid.h"
-#include "theme/ModColor.h"
+#include "colour/ModColor.h"
 #include "theme/ThemedUI.h"
 #include "theme/qvoTheme.h"
 

@@ -6,7 +6,7 @@
 #include "platform/user/Clock.h"
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/Messages.h"
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 #include "platform/user/Windows.h"
 #include "tests/control/ZarvelFixture.h"
 

@@ -61,7 +61,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
 HCURSOR GetCursor() { return Input::Instance().cursor; }
 
 UINT StandardCursorId(HCURSOR cursor) {
-  auto standard = HandleTable::Instance().Get<StandardCursor>(cursor);
+  const auto* standard = HandleTable::Instance().Lookup<StandardCursor>(cursor);
   return standard ? standard->id : 0;
 }
 

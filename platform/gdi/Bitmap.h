@@ -41,6 +41,8 @@ class Bitmap : public HandleObject {
 
   // What this depth keeps of a colour.
   Pixel Quantize(Pixel p) const;
+  // True when Quantize only drops the unused top byte.
+  bool KeepsEveryColour() const { return bpp_ >= 24; }
 
   BITMAP Describe() const;
 

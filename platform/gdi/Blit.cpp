@@ -84,7 +84,7 @@ void CombineRow(BYTE rop, const Bitmap& dest, Pixel* dst, const Pixel* src, cons
 
 struct Transfer {
   Bitmap* dest = nullptr;
-  const std::vector<RECT>* clip = nullptr;
+  std::span<const RECT> clip;
   BYTE rop = 0;
   const BlitPattern* pattern = nullptr;  // null when the operation ignores it
   BlitSource* source = nullptr;          // null when the operation ignores it
@@ -100,7 +100,7 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
   Box area = dest;
   if (src) area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
   std::vector<Pixel> sbuf, pbuf;
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(area, c);
     if (Empty(r)) continue;
     const int n = Width(r);
@@ -142,7 +142,7 @@ std::vector<int> SampleMap(std::int64_t from, std::int64_t to, const std::int64_
 void StretchTransfer(const Transfer& t, const Box& dest, const Box& src, bool mirrorX, bool mirrorY) {
   // Only the part of the destination inside the clip needs sampling.
   Box bound{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(dest, c);
     if (Empty(r)) continue;
     bound = Box{std::min<std::int64_t>(bound.left, r.left), std::min<std::int64_t>(bound.top, r.top),
@@ -158,7 +158,7 @@ void StretchTransfer(const Transfer& t, const Box& dest, const Box& src, bool mi
   if (&s.Surface() == t.dest) s.Snapshot(Within(src, readable));
   std::vector<Pixel> sbuf, pbuf;
   std::vector<std::uint8_t> valid;
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(dest, c);
     if (Empty(r)) continue;
     const int n = Width(r);
@@ -195,7 +195,7 @@ BOOL Blit(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, int
 
   Transfer t;
   t.dest = target.Surface();
-  t.clip = &target.Clip();
+  t.clip = target.Clip();
   t.rop = index;
   t.pattern = RopUsesPattern(index) ? &pattern : nullptr;
   t.source = usesSource ? &source : nullptr;

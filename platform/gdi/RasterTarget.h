@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
@@ -24,7 +25,10 @@ class RasterTarget {
 
   bool Valid() const { return surface_ != nullptr; }
   Bitmap* Surface() const { return surface_; }
-  const std::vector<RECT>& Clip() const { return clip_; }  // surface coordinates
+  // Surface coordinates; the context's own list, valid while the call that
+  // made this target runs.
+  std::span<const RECT> Clip() const { return clip_; }
+  const RECT& ClipBounds() const { return clipBounds_; }  // {} when nothing is visible
   POINT Offset() const { return offset_; }                 // logical -> surface
   int Rop2() const { return rop2_; }
   void SetRop2(int mode) { rop2_ = mode; }
@@ -34,8 +38,14 @@ class RasterTarget {
 
   // Writes [x0, x1) of row y (logical) with the mix mode.
   void Span(int y, int x0, int x1, Pixel p);
+  // Writes [y0, y1) of column x (logical) with the mix mode.
+  void Column(int x, int y0, int y1, Pixel p);
+  // The same, writing only the pixels whose surface coordinates add up to an
+  // even number: a dotted run fixed to the surface.
+  void DottedSpan(int y, int x0, int x1, Pixel p);
+  void DottedColumn(int x, int y0, int y1, Pixel p);
   // Writes one pixel (logical) with the mix mode.
-  void Plot(int x, int y, Pixel p);
+  void Plot(int x, int y, Pixel p) { Span(y, x, x + 1, p); }
   // Writes [x0, x1) of row y taking each pixel from a source by its
   // surface coordinates: source(sx, sy) -> Pixel. Used by pattern brushes.
   template <class Source>
@@ -54,10 +64,15 @@ class RasterTarget {
   bool Visible(int x, int y) const;
 
  private:
-  void WriteRun(Pixel* row, int from, int to, Pixel p);
+  enum class Axis { Horizontal, Vertical };
+  template <Axis kAxis, int kStep>
+  void Run(int fixed, int from, int to, Pixel p);
+  template <class Store, Axis kAxis, int kStep>
+  void RunAs(Store store, long fixed, long from, long to, Pixel p);
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
-  std::vector<RECT> clip_;
+  std::span<const RECT> clip_;
+  RECT clipBounds_{};
   POINT offset_{};
   int rop2_ = 13;
 };

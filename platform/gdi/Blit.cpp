@@ -15,10 +15,16 @@
 // - A source on the destination's own surface is copied before anything is
 //   written, so overlapping areas move as a whole.
 // - A plain copy between words of the same meaning is a memcpy per row.
+// - The operations of a masked copy (SRCCOPY, SRCINVERT, SRCAND, SRCPAINT
+//   and their kin, with no pattern) run a row loop made for the operation,
+//   the source's depth conversion and the destination's way of storing
+//   values; every other operation goes through the general truth table.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/gdi/BlitPattern.h"
 #include "platform/gdi/BlitSource.h"
 #include "platform/gdi/Gdi.h"
@@ -82,6 +88,15 @@ void CombineRow(BYTE rop, const Bitmap& dest, Pixel* dst, const Pixel* src, cons
   }
 }
 
+struct TrueColourStore {
+  Pixel operator()(Pixel v) const { return v & kPixelMask; }
+};
+
+struct QuantizedStore {
+  const Bitmap* bitmap;
+  Pixel operator()(Pixel v) const { return bitmap->Quantize(v); }
+};
+
 struct Transfer {
   Bitmap* dest = nullptr;
   std::span<const RECT> clip;
@@ -89,6 +104,51 @@ struct Transfer {
   const BlitPattern* pattern = nullptr;  // null when the operation ignores it
   BlitSource* source = nullptr;          // null when the operation ignores it
 };
+
+// dst = store(op(convert(S), D)) over the visible part of `area`, source
+// pixel (x + dx, y + dy) for destination pixel (x, y).
+template <class Store, class Convert, class Op>
+void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy, Store store, Convert convert,
+                Op op) {
+  const RECT readable = t.source->Readable();
+  for (const RECT& c : t.clip) {
+    const RECT r = Within(area, c);
+    if (Empty(r)) continue;
+    ZARVEL_ASSERT(r.left >= 0 && r.top >= 0 && r.right <= t.dest->Width() && r.bottom <= t.dest->Height());
+    ZARVEL_ASSERT(r.left + dx >= readable.left && r.right + dx <= readable.right && r.top + dy >= readable.top &&
+                  r.bottom + dy <= readable.bottom);
+    const int n = Width(r);
+    for (int y = r.top; y < r.bottom; ++y) {
+      Pixel* d = t.dest->Row(y) + r.left;
+      const Pixel* s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy));
+      for (int i = 0; i < n; ++i) d[i] = store(op(convert(s[i]), d[i]));
+    }
+  }
+  (void)readable;
+}
+
+// The masked-copy operations through their own loops; false for any other.
+bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy) {
+  if (t.pattern || !t.source) return false;
+  auto run = [&](auto op) {
+    t.source->VisitConversion([&](auto convert) {
+      if (t.dest->KeepsEveryColour()) {
+        SourceRows(t, area, dx, dy, TrueColourStore{}, convert, op);
+      } else {
+        SourceRows(t, area, dx, dy, QuantizedStore{t.dest}, convert, op);
+      }
+    });
+  };
+  switch (t.rop) {
+    case 0xCC: run([](Pixel s, Pixel) { return s; }); return true;       // SRCCOPY     S
+    case 0x66: run([](Pixel s, Pixel d) { return s ^ d; }); return true;  // SRCINVERT   DSx
+    case 0x88: run([](Pixel s, Pixel d) { return s & d; }); return true;  // SRCAND      DSa
+    case 0xEE: run([](Pixel s, Pixel d) { return s | d; }); return true;  // SRCPAINT    DSo
+    case 0x22: run([](Pixel s, Pixel d) { return d & ~s; }); return true;  // 0x220326    DSna
+    case 0x33: run([](Pixel s, Pixel) { return ~s; }); return true;       // NOTSRCCOPY  Sn
+    default: return false;
+  }
+}
 
 // Source and destination the same size: destination pixel (x, y) takes
 // source pixel (x + delta.x, y + delta.y).
@@ -99,6 +159,7 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
   // Only pixels whose source may be read are written.
   Box area = dest;
   if (src) area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
+  if (!verbatim && SourceOnlyTransfer(t, area, dx, dy)) return;
   std::vector<Pixel> sbuf, pbuf;
   for (const RECT& c : t.clip) {
     const RECT r = Within(area, c);
@@ -189,15 +250,19 @@ BOOL Blit(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, int
   BlitSource source;
   const bool usesSource = RopUsesSource(index);
   if (usesSource && !source.Prepare(srcDC, *dest, *target.Surface())) return FALSE;
-  const BlitPattern pattern(*dest, *target.Surface());
-  if (RopUsesPattern(index) && !pattern.Paints()) return TRUE;  // a null brush paints nothing
+  // The brush is looked at only by the operations that use it.
+  std::optional<BlitPattern> pattern;
+  if (RopUsesPattern(index)) {
+    pattern.emplace(*dest, *target.Surface());
+    if (!pattern->Paints()) return TRUE;  // a null brush paints nothing
+  }
   if (w == 0 || h == 0) return TRUE;
 
   Transfer t;
   t.dest = target.Surface();
   t.clip = target.Clip();
   t.rop = index;
-  t.pattern = RopUsesPattern(index) ? &pattern : nullptr;
+  t.pattern = pattern ? &*pattern : nullptr;
   t.source = usesSource ? &source : nullptr;
   const POINT off = target.Offset();
   const Box destBox = MakeBox(std::int64_t{x} + off.x, std::int64_t{y} + off.y, w, h);

@@ -1,0 +1,243 @@
+// The raster core's runs, lines and masked-copy blits, each compared pixel
+// for pixel with the general rule written out per pixel here (the mix mode
+// or ternary operation applied to one pixel, then quantized to the depth),
+// over seeded random cases: surfaces of every depth, clip regions, viewport
+// origins, every mix mode, runs and lines that leave the surface. A failing
+// case names its number; ZARVEL_CASE=<n> replays that one alone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/HandleTable.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/LineRasterizer.h"
+#include "platform/gdi/PenStroker.h"
+#include "platform/gdi/RasterTarget.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/Rop2.h"
+#include "platform/gdi/RopTable.h"
+
+namespace win {
+namespace {
+
+constexpr int kDepths[] = {1, 4, 8, 16, 24, 32};
+
+// The cases to run: all of [0, count), or the one ZARVEL_CASE names.
+std::vector<int> Cases(int count) {
+  if (const char* one = std::getenv("ZARVEL_CASE")) return {std::atoi(one)};
+  std::vector<int> all(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) all[static_cast<std::size_t>(i)] = i;
+  return all;
+}
+
+Pixel RandomPixel(std::mt19937& rng) { return static_cast<Pixel>(rng()) & kPixelMask; }
+
+// A memory context on a random surface, with a random clip region (or none)
+// and viewport origin; `expected` is a copy of the surface to draw the
+// reference into.
+struct Scene {
+  Scene(std::mt19937& rng, int bpp) {
+    std::uniform_int_distribution<int> side(1, 24);
+    width = side(rng);
+    height = side(rng);
+    dc = CreateCompatibleDC(0);
+    bitmap = CreateBitmap(width, height, 1, bpp, nullptr);
+    old = SelectObject(dc, bitmap);
+    surface = HandleTable::Instance().Get<Bitmap>(bitmap);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) surface->Set(x, y, RandomPixel(rng));
+    }
+    std::uniform_int_distribution<int> coord(-6, 30);
+    const int rects = std::uniform_int_distribution<int>(0, 3)(rng);
+    if (rects > 0) {
+      std::vector<RECT> parts;
+      for (int i = 0; i < rects; ++i) parts.push_back(Normalized(RECT{coord(rng), coord(rng), coord(rng), coord(rng)}));
+      const HRGN region = CreateRectRgn(0, 0, 0, 0);
+      for (const RECT& r : parts) {
+        const HRGN part = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+        CombineRgn(region, region, part, RGN_OR);
+        DeleteObject(part);
+      }
+      SelectClipRgn(dc, region);
+      DeleteObject(region);
+      clip = Region(parts);
+    }
+    origin = POINT{std::uniform_int_distribution<int>(-5, 5)(rng), std::uniform_int_distribution<int>(-5, 5)(rng)};
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    expected = std::make_shared<Bitmap>(width, height, bpp);
+    for (int y = 0; y < height; ++y) std::copy(surface->Row(y), surface->Row(y) + width, expected->Row(y));
+  }
+  ~Scene() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+
+  // True when logical (x, y) may be drawn: on the surface and in the clip
+  // region (device coordinates).
+  bool Visible(long long x, long long y) const {
+    const long long sx = x + origin.x, sy = y + origin.y;
+    if (sx < 0 || sy < 0 || sx >= width || sy >= height) return false;
+    return !clip || clip->Contains(static_cast<int>(sx), static_cast<int>(sy));
+  }
+  // The reference write of one logical pixel.
+  void Mix(long long x, long long y, int mode, Pixel pen) {
+    if (!Visible(x, y)) return;
+    Pixel& d = expected->Row(static_cast<int>(y + origin.y))[x + origin.x];
+    d = expected->Quantize(ApplyRop2(mode, pen, d));
+  }
+  // The first pixel where the surface differs from the reference, or "".
+  std::string Difference() const {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (surface->At(x, y) != expected->At(x, y)) {
+          return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + std::to_string(surface->At(x, y)) +
+                 ", expected " + std::to_string(expected->At(x, y));
+        }
+      }
+    }
+    return "";
+  }
+
+  int width = 0, height = 0;
+  HDC dc = 0;
+  HBITMAP bitmap = 0;
+  HGDIOBJ old = 0;
+  std::shared_ptr<Bitmap> surface, expected;
+  std::optional<Region> clip;
+  POINT origin{};
+};
+
+TEST(RasterTarget, MixModesReducedToMasksMatchTheirTruthTables) {
+  std::mt19937 rng(7);
+  for (int mode = 0; mode <= 17; ++mode) {  // 0 and 17 are out of range: they copy
+    for (int i = 0; i < 200; ++i) {
+      const Pixel pen = static_cast<Pixel>(rng()), dst = static_cast<Pixel>(rng());
+      ASSERT_EQ(ReduceRop2(mode, pen).Apply(dst), ApplyRop2(mode, pen, dst)) << "mode " << mode;
+    }
+  }
+}
+
+// Rows, columns and dotted runs through the target against the per-pixel
+// rule: every visible pixel of the run (of a dotted run, those whose
+// surface coordinates add up to an even number) mixed once.
+TEST(RasterTarget, RunsMatchThePerPixelRule) {
+  for (int n : Cases(600)) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
+    const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
+    const Pixel pen = RandomPixel(rng);
+    std::uniform_int_distribution<int> coord(-10, 34);
+    const int kind = static_cast<int>(rng() % 4);
+    const int fixed = coord(rng), from = coord(rng), to = coord(rng);
+    {
+      RasterTarget target(*HandleTable::Instance().Get<DeviceContext>(scene.dc));
+      target.SetRop2(mode);
+      switch (kind) {
+        case 0: target.Span(fixed, from, to, pen); break;
+        case 1: target.Column(fixed, from, to, pen); break;
+        case 2: target.DottedSpan(fixed, from, to, pen); break;
+        default: target.DottedColumn(fixed, from, to, pen); break;
+      }
+    }
+    const bool vertical = kind == 1 || kind == 3;
+    for (int i = from; i < to; ++i) {
+      const int x = vertical ? fixed : i, y = vertical ? i : fixed;
+      const bool dotted = kind >= 2;
+      if (dotted && ((x + scene.origin.x + y + scene.origin.y) & 1) != 0) continue;
+      scene.Mix(x, y, mode, pen);
+    }
+    ASSERT_EQ(scene.Difference(), "") << "case " << n << " kind " << kind << " mode " << mode;
+  }
+}
+
+// LineTo with one-pixel pens of every style, through the runs, against the
+// line's own walk plotted pixel by pixel.
+TEST(RasterTarget, OnePixelLinesMatchTheirWalkPlottedPixelByPixel) {
+  constexpr int kStyles[] = {PS_SOLID, PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
+  for (int n : Cases(800)) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
+    const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
+    const int style = kStyles[rng() % std::size(kStyles)];
+    const COLORREF colour = ToColorRef(RandomPixel(rng)), background = ToColorRef(RandomPixel(rng));
+    const bool opaque = rng() % 2 == 0;
+    std::uniform_int_distribution<int> coord(-12, 36);
+    POINT a{coord(rng), coord(rng)}, b{coord(rng), coord(rng)};
+    if (rng() % 3 == 0) b.y = a.y;  // level and upright lines take their own path
+    if (rng() % 4 == 0) b.x = a.x;
+    SetROP2(scene.dc, mode);
+    SetBkColor(scene.dc, background);
+    SetBkMode(scene.dc, opaque ? OPAQUE : TRANSPARENT);
+    const HPEN pen = CreatePen(style, 1, colour);
+    const HGDIOBJ old = SelectObject(scene.dc, pen);
+    MoveToEx(scene.dc, a.x, a.y, nullptr);
+    LineTo(scene.dc, b.x, b.y);
+    SelectObject(scene.dc, old);
+    DeleteObject(pen);
+
+    const Pixel on = scene.expected->Quantize(ToPixel(colour)), off = scene.expected->Quantize(ToPixel(background));
+    const LineRasterizer line(a.x, a.y, b.x, b.y);
+    line.Walk(Box64{-100, -100, 100, 100}, [&](i64 i, i64 x, i64 y) {
+      if (style == PS_SOLID || PenStroker::StyleOn(style, i)) {
+        scene.Mix(x, y, mode, on);
+      } else if (opaque) {
+        scene.Mix(x, y, mode, off);
+      }
+    });
+    ASSERT_EQ(scene.Difference(), "") << "case " << n << " from (" << a.x << ", " << a.y << ") to (" << b.x << ", "
+                                      << b.y << ") style " << style << " mode " << mode;
+  }
+}
+
+// BitBlt of the masked-copy operations (and two that take the general
+// path) between depths, with the source partly outside its surface and the
+// destination clipped, against the truth table applied per pixel with the
+// documented depth conversions.
+TEST(RasterTarget, MaskedCopyBlitsMatchTheTruthTable) {
+  constexpr DWORD kRops[] = {SRCCOPY, SRCINVERT, SRCAND, SRCPAINT, 0x00220326, NOTSRCCOPY, 0x00BB0226, SRCERASE};
+  constexpr int kBlitDepths[] = {1, 16, 32};
+  for (int n : Cases(600)) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    Scene dest(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
+    Scene src(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
+    const DWORD rop = kRops[rng() % std::size(kRops)];
+    const COLORREF text = ToColorRef(RandomPixel(rng)), back = ToColorRef(RandomPixel(rng));
+    SetTextColor(dest.dc, text);
+    SetBkColor(dest.dc, back);
+    // A colour source's background colour picks the pixels that turn white:
+    // one that occurs in it, most of the time.
+    const COLORREF srcBack = rng() % 4 ? ToColorRef(src.surface->At(0, 0)) : ToColorRef(RandomPixel(rng));
+    SetBkColor(src.dc, srcBack);
+    std::uniform_int_distribution<int> coord(-8, 28), extent(0, 26);
+    const int x = coord(rng), y = coord(rng), w = extent(rng), h = extent(rng), sx = coord(rng), sy = coord(rng);
+    ASSERT_TRUE(BitBlt(dest.dc, x, y, w, h, src.dc, sx, sy, rop)) << "case " << n;
+
+    const bool toMono = dest.surface->IsMonochrome() && !src.surface->IsMonochrome();
+    const bool fromMono = src.surface->IsMonochrome() && !dest.surface->IsMonochrome();
+    const Pixel white = src.surface->Quantize(ToPixel(srcBack));
+    for (int j = 0; j < h; ++j) {
+      for (int i = 0; i < w; ++i) {
+        const long long ssx = sx + i + src.origin.x, ssy = sy + j + src.origin.y;
+        if (ssx < 0 || ssy < 0 || ssx >= src.width || ssy >= src.height) continue;  // nothing to read
+        if (!dest.Visible(x + i, y + j)) continue;
+        Pixel s = src.surface->At(static_cast<int>(ssx), static_cast<int>(ssy));
+        if (toMono) s = s == white ? kWhitePixel : kBlackPixel;
+        if (fromMono) s = s == kBlackPixel ? ToPixel(text) : ToPixel(back);
+        Pixel& d = dest.expected->Row(y + j + dest.origin.y)[x + i + dest.origin.x];
+        d = dest.expected->Quantize(ApplyRop3(RopIndex(rop), 0, s, d));
+      }
+    }
+    ASSERT_EQ(dest.Difference(), "") << "case " << n << " rop " << std::hex << rop << std::dec << " depths "
+                                     << src.surface->BitsPerPixel() << " -> " << dest.surface->BitsPerPixel();
+  }
+}
+
+}  // namespace
+}  // namespace win

@@ -28,6 +28,7 @@
 #include "platform/gdi/BlitPattern.h"
 #include "platform/gdi/BlitSource.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/RasterTarget.h"
 #include "platform/gdi/RopTable.h"
 
@@ -88,15 +89,6 @@ void CombineRow(BYTE rop, const Bitmap& dest, Pixel* dst, const Pixel* src, cons
   }
 }
 
-struct TrueColourStore {
-  Pixel operator()(Pixel v) const { return v & kPixelMask; }
-};
-
-struct QuantizedStore {
-  const Bitmap* bitmap;
-  Pixel operator()(Pixel v) const { return bitmap->Quantize(v); }
-};
-
 struct Transfer {
   Bitmap* dest = nullptr;
   std::span<const RECT> clip;
@@ -132,11 +124,7 @@ bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std
   if (t.pattern || !t.source) return false;
   auto run = [&](auto op) {
     t.source->VisitConversion([&](auto convert) {
-      if (t.dest->KeepsEveryColour()) {
-        SourceRows(t, area, dx, dy, TrueColourStore{}, convert, op);
-      } else {
-        SourceRows(t, area, dx, dy, QuantizedStore{t.dest}, convert, op);
-      }
+      VisitStore(*t.dest, [&](auto store) { SourceRows(t, area, dx, dy, store, convert, op); });
     });
   };
   switch (t.rop) {

@@ -4,29 +4,17 @@
 // and its mix mode is reduced once to an and-mask and an xor-mask
 // (ReduceRop2), so the pixel loop neither looks at the mode nor at the
 // clip. The loops are written once and instantiated per way of storing a
-// value: true colour only drops the unused top byte, lower depths quantize.
+// value (PixelStore.h).
 #include "platform/gdi/RasterTarget.h"
 
 #include <algorithm>
 
 #include "platform/Assert.h"
 #include "platform/gdi/PixelStorage.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Rop2.h"
 
 namespace win {
-
-namespace {
-
-struct TrueColourStore {
-  Pixel operator()(Pixel v) const { return v & kPixelMask; }
-};
-
-struct QuantizedStore {
-  const Bitmap* bitmap;
-  Pixel operator()(Pixel v) const { return bitmap->Quantize(v); }
-};
-
-}  // namespace
 
 RasterTarget::RasterTarget(const DeviceContext& dc)
     : surface_(dc.Surface()), offset_(dc.LogicalToSurface()), rop2_(dc.state.rop2) {
@@ -82,11 +70,9 @@ void RasterTarget::Run(int fixed, int from, int to, Pixel p) {
   if (!surface_ || to <= from) return;
   const long along = kAxis == Axis::Horizontal ? offset_.x : offset_.y;
   const long across = long{fixed} + (kAxis == Axis::Horizontal ? offset_.y : offset_.x);
-  if (surface_->KeepsEveryColour()) {
-    RunAs<TrueColourStore, kAxis, kStep>(TrueColourStore{}, across, from + along, to + along, p);
-  } else {
-    RunAs<QuantizedStore, kAxis, kStep>(QuantizedStore{surface_}, across, from + along, to + along, p);
-  }
+  VisitStore(*surface_, [&](auto store) {
+    RunAs<decltype(store), kAxis, kStep>(store, across, from + along, to + along, p);
+  });
 }
 
 void RasterTarget::Span(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 1>(y, x0, x1, p); }

@@ -75,6 +75,34 @@ void RasterTarget::Run(int fixed, int from, int to, Pixel p) {
   });
 }
 
+template <class Store>
+void RasterTarget::FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p) {
+  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
+  const Pixel colour = store(p);
+  const Rop2Masks mix = ReduceRop2(rop2_, p);
+  for (const RECT& c : clip_) {
+    const long left = std::max(x0, long{c.left}), right = std::min(x1, long{c.right});
+    const long top = std::max(y0, long{c.top}), bottom = std::min(y1, long{c.bottom});
+    if (left >= right || top >= bottom) continue;
+    ZARVEL_ASSERT(left >= 0 && top >= 0 && right <= surface_->Width() && bottom <= surface_->Height());
+    for (long y = top; y < bottom; ++y) {
+      Pixel* row = surface_->Row(static_cast<int>(y));
+      if (copy) {
+        FillPixels(row + left, static_cast<std::size_t>(right - left), colour);
+      } else {
+        for (long x = left; x < right; ++x) row[x] = store(mix.Apply(row[x]));
+      }
+    }
+  }
+}
+
+void RasterTarget::Fill(int x0, int y0, int x1, int y1, Pixel p) {
+  if (!surface_ || x1 <= x0 || y1 <= y0) return;
+  VisitStore(*surface_, [&](auto store) {
+    FillAs(store, long{x0} + offset_.x, long{y0} + offset_.y, long{x1} + offset_.x, long{y1} + offset_.y, p);
+  });
+}
+
 void RasterTarget::Span(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 1>(y, x0, x1, p); }
 void RasterTarget::Column(int x, int y0, int y1, Pixel p) { Run<Axis::Vertical, 1>(x, y0, y1, p); }
 void RasterTarget::DottedSpan(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 2>(y, x0, x1, p); }

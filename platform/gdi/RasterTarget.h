@@ -44,6 +44,8 @@ class RasterTarget {
   // even number: a dotted run fixed to the surface.
   void DottedSpan(int y, int x0, int x1, Pixel p);
   void DottedColumn(int x, int y0, int y1, Pixel p);
+  // Writes the rectangle [x0, x1) x [y0, y1) (logical) with the mix mode.
+  void Fill(int x0, int y0, int x1, int y1, Pixel p);
   // Writes one pixel (logical) with the mix mode.
   void Plot(int x, int y, Pixel p) { Span(y, x, x + 1, p); }
   // Writes [x0, x1) of row y taking each pixel from a source by its
@@ -69,6 +71,8 @@ class RasterTarget {
   void Run(int fixed, int from, int to, Pixel p);
   template <class Store, Axis kAxis, int kStep>
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
+  template <class Store>
+  void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
   std::span<const RECT> clip_;

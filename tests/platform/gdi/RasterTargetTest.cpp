@@ -124,9 +124,9 @@ TEST(RasterTarget, MixModesReducedToMasksMatchTheirTruthTables) {
   }
 }
 
-// Rows, columns and dotted runs through the target against the per-pixel
-// rule: every visible pixel of the run (of a dotted run, those whose
-// surface coordinates add up to an even number) mixed once.
+// Rows, columns, dotted runs and rectangles through the target against the
+// per-pixel rule: every visible pixel of the run (of a dotted run, those
+// whose surface coordinates add up to an even number) mixed once.
 TEST(RasterTarget, RunsMatchThePerPixelRule) {
   for (int n : Cases(600)) {
     std::mt19937 rng(static_cast<unsigned>(n));
@@ -134,8 +134,8 @@ TEST(RasterTarget, RunsMatchThePerPixelRule) {
     const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
     const Pixel pen = RandomPixel(rng);
     std::uniform_int_distribution<int> coord(-10, 34);
-    const int kind = static_cast<int>(rng() % 4);
-    const int fixed = coord(rng), from = coord(rng), to = coord(rng);
+    const int kind = static_cast<int>(rng() % 5);
+    const int fixed = coord(rng), from = coord(rng), to = coord(rng), last = coord(rng);
     {
       RasterTarget target(*HandleTable::Instance().Get<DeviceContext>(scene.dc));
       target.SetRop2(mode);
@@ -143,11 +143,15 @@ TEST(RasterTarget, RunsMatchThePerPixelRule) {
         case 0: target.Span(fixed, from, to, pen); break;
         case 1: target.Column(fixed, from, to, pen); break;
         case 2: target.DottedSpan(fixed, from, to, pen); break;
-        default: target.DottedColumn(fixed, from, to, pen); break;
+        case 3: target.DottedColumn(fixed, from, to, pen); break;
+        default: target.Fill(from, fixed, to, last, pen); break;  // rows [fixed, last)
       }
     }
+    for (int y = fixed; kind == 4 && y < last; ++y) {
+      for (int x = from; x < to; ++x) scene.Mix(x, y, mode, pen);
+    }
     const bool vertical = kind == 1 || kind == 3;
-    for (int i = from; i < to; ++i) {
+    for (int i = from; kind < 4 && i < to; ++i) {
       const int x = vertical ? fixed : i, y = vertical ? i : fixed;
       const bool dotted = kind >= 2;
       if (dotted && ((x + scene.origin.x + y + scene.origin.y) & 1) != 0) continue;

@@ -111,8 +111,10 @@ void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_
                   r.bottom + dy <= readable.bottom);
     const int n = Width(r);
     for (int y = r.top; y < r.bottom; ++y) {
-      Pixel* d = t.dest->Row(y) + r.left;
-      const Pixel* s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy));
+      // A source on the destination's surface was copied aside first, so
+      // the rows never overlap.
+      Pixel* __restrict d = t.dest->Row(y) + r.left;
+      const Pixel* __restrict s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy));
       for (int i = 0; i < n; ++i) d[i] = store(op(convert(s[i]), d[i]));
     }
   }
@@ -124,7 +126,14 @@ bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std
   if (t.pattern || !t.source) return false;
   auto run = [&](auto op) {
     t.source->VisitConversion([&](auto convert) {
-      VisitStore(*t.dest, [&](auto store) { SourceRows(t, area, dx, dy, store, convert, op); });
+      // Into a monochrome surface every source word arrives black or white
+      // (converted, or from another monochrome surface), and and, or, xor
+      // and not of such words stay black or white: nothing to quantize.
+      if (t.dest->IsMonochrome()) {
+        SourceRows(t, area, dx, dy, TrueColourStore{}, convert, op);
+      } else {
+        VisitStore(*t.dest, [&](auto store) { SourceRows(t, area, dx, dy, store, convert, op); });
+      }
     });
   };
   switch (t.rop) {

@@ -115,7 +115,15 @@ void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_
       // the rows never overlap.
       Pixel* __restrict d = t.dest->Row(y) + r.left;
       const Pixel* __restrict s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy));
-      for (int i = 0; i < n; ++i) d[i] = store(op(convert(s[i]), d[i]));
+      int i = 0;
+      for (; i + 4 <= n; i += 4) {  // four pixels loaded, mixed and stored together: one vector
+        Pixel v[4], w[4];
+        std::memcpy(v, s + i, sizeof v);
+        std::memcpy(w, d + i, sizeof w);
+        for (int k = 0; k < 4; ++k) w[k] = store(op(convert(v[k]), w[k]));
+        std::memcpy(d + i, w, sizeof w);
+      }
+      for (; i < n; ++i) d[i] = store(op(convert(s[i]), d[i]));
     }
   }
   (void)readable;

@@ -14,7 +14,8 @@
 // One line of plain left-to-right text (no tabs, no prefixes, nothing to
 // shorten, no right-to-left characters), the usual caption, is laid out
 // right here: its one line is the text itself at the sum of its advances.
-// It is drawn by the same glyph-run drawer as every other line.
+// It is drawn by the same glyph-run drawer as every other line. A short
+// UTF-16 caption is decoded without allocating.
 #include "platform/user/DrawText.h"
 
 #include <algorithm>
@@ -211,7 +212,8 @@ std::size_t Units(const Char* text, int count) {
 }
 
 std::u32string Decode(const char* text, int count) { return text::FromCp1252(text, count); }
-std::u32string Decode(const WCHAR* text, int count) { return text::FromUtf16(text, count); }
+// A short UTF-16 caption is decoded without allocating.
+text::Utf16Text Decode(const WCHAR* text, int count) { return text::Utf16Text(text, count); }
 std::string Encode(const std::u32string& text, const char*) { return text::ToCp1252(text); }
 std::u16string Encode(const std::u32string& text, const WCHAR*) { return text::ToUtf16(text); }
 

@@ -200,6 +200,66 @@ TEST(RasterTarget, OnePixelLinesMatchTheirWalkPlottedPixelByPixel) {
   }
 }
 
+// Outlines gathered before writing (Rectangle, Ellipse, RoundRect with a
+// one-pixel pen and no brush) are written as runs: in any mix mode and
+// depth each outline pixel must be mixed once with its colour. Which pixels
+// those are, and in which colour, is read from the same outline drawn
+// plainly in three distinct colours (pen, gap, ground) on a true-colour
+// surface.
+TEST(RasterTarget, GatheredOutlinesMatchThePerPixelRule) {
+  constexpr int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOTDOT};
+  constexpr COLORREF kPen = RGB(1, 2, 3), kGap = RGB(4, 5, 6), kGround = RGB(7, 8, 9);
+  for (int n : Cases(300)) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
+    const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
+    const int style = kStyles[rng() % std::size(kStyles)];
+    const int shape = static_cast<int>(rng() % 3);
+    const bool opaque = rng() % 2 == 0;
+    std::uniform_int_distribution<int> coord(-8, 32);
+    const RECT box{coord(rng), coord(rng), coord(rng), coord(rng)};
+    const COLORREF colour = ToColorRef(RandomPixel(rng)), background = ToColorRef(RandomPixel(rng));
+    auto draw = [&](HDC dc, COLORREF pen, COLORREF gap) {
+      SetBkColor(dc, gap);
+      SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
+      const HPEN p = CreatePen(style, 1, pen);
+      const HGDIOBJ oldPen = SelectObject(dc, p), oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+      if (shape == 0) Rectangle(dc, box.left, box.top, box.right, box.bottom);
+      if (shape == 1) Ellipse(dc, box.left, box.top, box.right, box.bottom);
+      if (shape == 2) RoundRect(dc, box.left, box.top, box.right, box.bottom, 9, 7);
+      SelectObject(dc, oldPen);
+      SelectObject(dc, oldBrush);
+      DeleteObject(p);
+    };
+    // The plain drawing, on a surface as large as the scene's, with the
+    // scene's origin and no clip: which logical pixel takes which colour.
+    const HDC plain = CreateCompatibleDC(0);
+    const HBITMAP plainBitmap = CreateBitmap(scene.width, scene.height, 1, 32, nullptr);
+    const HGDIOBJ oldBitmap = SelectObject(plain, plainBitmap);
+    const RECT all{0, 0, scene.width, scene.height};
+    const HBRUSH ground = CreateSolidBrush(kGround);
+    FillRect(plain, &all, ground);
+    DeleteObject(ground);
+    SetViewportOrgEx(plain, scene.origin.x, scene.origin.y, nullptr);
+    draw(plain, kPen, kGap);
+    SetROP2(scene.dc, mode);
+    draw(scene.dc, colour, background);
+
+    const Pixel on = scene.expected->Quantize(ToPixel(colour)), off = scene.expected->Quantize(ToPixel(background));
+    for (int y = 0; y < scene.height; ++y) {
+      for (int x = 0; x < scene.width; ++x) {
+        const COLORREF c = GetPixel(plain, x - scene.origin.x, y - scene.origin.y);
+        if (c == kPen) scene.Mix(x - scene.origin.x, y - scene.origin.y, mode, on);
+        if (c == kGap) scene.Mix(x - scene.origin.x, y - scene.origin.y, mode, off);
+      }
+    }
+    SelectObject(plain, oldBitmap);
+    DeleteObject(plainBitmap);
+    DeleteDC(plain);
+    ASSERT_EQ(scene.Difference(), "") << "case " << n << " shape " << shape << " style " << style << " mode " << mode;
+  }
+}
+
 // BitBlt of the masked-copy operations (and two that take the general
 // path) between depths, with the source partly outside its surface and the
 // destination clipped, against the truth table applied per pixel with the

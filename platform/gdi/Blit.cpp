@@ -110,11 +110,13 @@ void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_
     ZARVEL_ASSERT(r.left + dx >= readable.left && r.right + dx <= readable.right && r.top + dy >= readable.top &&
                   r.bottom + dy <= readable.bottom);
     const int n = Width(r);
-    for (int y = r.top; y < r.bottom; ++y) {
+    const Pixel* from = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(r.top + dy));
+    const std::ptrdiff_t stride = t.source->RowStride();
+    for (int y = r.top; y < r.bottom; ++y, from += stride) {
       // A source on the destination's surface was copied aside first, so
       // the rows never overlap.
       Pixel* __restrict d = t.dest->Row(y) + r.left;
-      const Pixel* __restrict s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy));
+      const Pixel* __restrict s = from;
       int i = 0;
       for (; i + 4 <= n; i += 4) {  // four pixels loaded, mixed and stored together: one vector
         Pixel v[4], w[4];

@@ -29,6 +29,8 @@ class BlitSource {
 
   // The source pixel at (x, y) of the surface; only inside Readable().
   const Pixel* At(int x, int y) const;
+  // Pixels from one row to the next below it, as At() addresses them.
+  std::ptrdiff_t RowStride() const { return copied_ ? Width(copyArea_) : surface_->Width(); }
   // One pixel or a run in the destination's terms.
   Pixel Convert(Pixel s) const;
   void ConvertRow(const Pixel* in, int n, Pixel* out) const;

@@ -270,7 +270,10 @@ TEST(RasterTarget, MaskedCopyBlitsMatchTheTruthTable) {
   for (int n : Cases(600)) {
     std::mt19937 rng(static_cast<unsigned>(n));
     Scene dest(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
-    Scene src(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
+    Scene other(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
+    const bool itself = rng() % 4 == 0;  // a blit within one surface reads it as it was before
+    Scene& src = itself ? dest : other;
+    const Bitmap before = *src.surface;
     const DWORD rop = kRops[rng() % std::size(kRops)];
     const COLORREF text = ToColorRef(RandomPixel(rng)), back = ToColorRef(RandomPixel(rng));
     SetTextColor(dest.dc, text);
@@ -278,7 +281,7 @@ TEST(RasterTarget, MaskedCopyBlitsMatchTheTruthTable) {
     // A colour source's background colour picks the pixels that turn white:
     // one that occurs in it, most of the time.
     const COLORREF srcBack = rng() % 4 ? ToColorRef(src.surface->At(0, 0)) : ToColorRef(RandomPixel(rng));
-    SetBkColor(src.dc, srcBack);
+    if (!itself) SetBkColor(src.dc, srcBack);
     std::uniform_int_distribution<int> coord(-8, 28), extent(0, 26);
     const int x = coord(rng), y = coord(rng), w = extent(rng), h = extent(rng), sx = coord(rng), sy = coord(rng);
     ASSERT_TRUE(BitBlt(dest.dc, x, y, w, h, src.dc, sx, sy, rop)) << "case " << n;
@@ -291,7 +294,7 @@ TEST(RasterTarget, MaskedCopyBlitsMatchTheTruthTable) {
         const long long ssx = sx + i + src.origin.x, ssy = sy + j + src.origin.y;
         if (ssx < 0 || ssy < 0 || ssx >= src.width || ssy >= src.height) continue;  // nothing to read
         if (!dest.Visible(x + i, y + j)) continue;
-        Pixel s = src.surface->At(static_cast<int>(ssx), static_cast<int>(ssy));
+        Pixel s = before.At(static_cast<int>(ssx), static_cast<int>(ssy));
         if (toMono) s = s == white ? kWhitePixel : kBlackPixel;
         if (fromMono) s = s == kBlackPixel ? ToPixel(text) : ToPixel(back);
         Pixel& d = dest.expected->Row(y + j + dest.origin.y)[x + i + dest.origin.x];

@@ -1,9 +1,9 @@
 // The raster core's runs, lines and masked-copy blits, each compared pixel
 // for pixel with the general rule written out per pixel here (the mix mode
 // or ternary operation applied to one pixel, then quantized to the depth),
-// over seeded random cases: surfaces of every depth, clip regions, viewport
-// origins, every mix mode, runs and lines that leave the surface. A failing
-// case names its number; ZARVEL_CASE=<n> replays that one alone.
+// over seeded random cases: monochrome and true-colour surfaces, clip
+// regions, viewport origins, every mix mode, runs and lines that leave the
+// surface. A failing case names its number; ZARVEL_CASE=<n> replays it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +26,8 @@
 namespace win {
 namespace {
 
-constexpr int kDepths[] = {1, 4, 8, 16, 24, 32};
+// The depths a memory context takes: monochrome and the screen's.
+constexpr int kDepths[] = {1, 32};
 
 // The cases to run: all of [0, count), or the one ZARVEL_CASE names.
 std::vector<int> Cases(int count) {
@@ -266,11 +267,10 @@ TEST(RasterTarget, GatheredOutlinesMatchThePerPixelRule) {
 // documented depth conversions.
 TEST(RasterTarget, MaskedCopyBlitsMatchTheTruthTable) {
   constexpr DWORD kRops[] = {SRCCOPY, SRCINVERT, SRCAND, SRCPAINT, 0x00220326, NOTSRCCOPY, 0x00BB0226, SRCERASE};
-  constexpr int kBlitDepths[] = {1, 16, 32};
   for (int n : Cases(600)) {
     std::mt19937 rng(static_cast<unsigned>(n));
-    Scene dest(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
-    Scene other(rng, kBlitDepths[rng() % std::size(kBlitDepths)]);
+    Scene dest(rng, kDepths[rng() % std::size(kDepths)]);
+    Scene other(rng, kDepths[rng() % std::size(kDepths)]);
     const bool itself = rng() % 4 == 0;  // a blit within one surface reads it as it was before
     Scene& src = itself ? dest : other;
     const Bitmap before = *src.surface;

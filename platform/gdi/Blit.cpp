@@ -131,6 +131,19 @@ void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_
   (void)readable;
 }
 
+// The source's words copied as they are over the visible part of `area`.
+void CopyRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy) {
+  for (const RECT& c : t.clip) {
+    const RECT r = Within(area, c);
+    if (Empty(r)) continue;
+    ZARVEL_ASSERT(r.left >= 0 && r.top >= 0 && r.right <= t.dest->Width() && r.bottom <= t.dest->Height());
+    const std::size_t bytes = static_cast<std::size_t>(Width(r)) * sizeof(Pixel);
+    const Pixel* s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(r.top + dy));
+    const std::ptrdiff_t stride = t.source->RowStride();
+    for (int y = r.top; y < r.bottom; ++y, s += stride) std::memcpy(t.dest->Row(y) + r.left, s, bytes);
+  }
+}
+
 // The masked-copy operations through their own loops; false for any other.
 bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy) {
   if (t.pattern || !t.source) return false;
@@ -166,7 +179,11 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
   // Only pixels whose source may be read are written.
   Box area = dest;
   if (src) area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
-  if (!verbatim && SourceOnlyTransfer(t, area, dx, dy)) return;
+  if (verbatim) {
+    CopyRows(t, area, dx, dy);
+    return;
+  }
+  if (SourceOnlyTransfer(t, area, dx, dy)) return;
   std::vector<Pixel> sbuf, pbuf;
   for (const RECT& c : t.clip) {
     const RECT r = Within(area, c);
@@ -177,10 +194,6 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
     for (int y = r.top; y < r.bottom; ++y) {
       Pixel* d = t.dest->Row(y) + r.left;
       const Pixel* s = src ? src->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy)) : nullptr;
-      if (verbatim) {
-        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Pixel));
-        continue;
-      }
       if (src && src->Converts()) {
         src->ConvertRow(s, n, sbuf.data());
         s = sbuf.data();

@@ -9,9 +9,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PixelFormat.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Rop2.h"
 #include <algorithm>
 #include <cstdint>
@@ -101,17 +103,20 @@ void RasterTarget::CoverageRun(int y, int x0, int n, const std::uint8_t* coverag
   if (!surface_ || n <= 0) return;
   const long sy = long{y} + offset_.y;
   const long sx0 = long{x0} + offset_.x;
-  const bool exact = surface_->BitsPerPixel() == 32;  // keeps every colour: nothing to quantize
-  for (const RECT& c : clip_) {
-    if (sy < c.top || sy >= c.bottom) continue;
-    const long from = std::max(sx0, long{c.left});
-    const long to = std::min(sx0 + n, long{c.right});
-    Pixel* row = surface_->Row(static_cast<int>(sy));
-    for (long sx = from; sx < to; ++sx) {
-      const int cov = coverage[sx - sx0];
-      if (cov != 0) row[sx] = exact ? mix(row[sx], cov) : surface_->Quantize(mix(row[sx], cov));
+  VisitStore(*surface_, [&](auto store) {
+    for (const RECT& c : clip_) {
+      if (sy < c.top || sy >= c.bottom) continue;
+      const long from = std::max(sx0, long{c.left});
+      const long to = std::min(sx0 + n, long{c.right});
+      if (from >= to) continue;
+      ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
+      Pixel* row = surface_->Row(static_cast<int>(sy));
+      for (long sx = from; sx < to; ++sx) {
+        const int cov = coverage[sx - sx0];
+        if (cov != 0) row[sx] = store(mix(row[sx], cov));
+      }
     }
-  }
+  });
 }
 
 }  // namespace win

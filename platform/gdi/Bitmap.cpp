@@ -19,7 +19,7 @@ Bitmap::Bitmap(int width, int height, int bitsPerPixel)
 
 int Bitmap::WidthBytes() const { return ((width_ * bpp_ + 15) / 16) * 2; }
 
-Pixel Bitmap::Quantize(Pixel p) const {
+Pixel Bitmap::QuantizeLow(Pixel p) const {
   p &= kPixelMask;
   switch (bpp_) {
     case 1: return QuantizeMono(p);

@@ -39,14 +39,19 @@ class Bitmap : public HandleObject {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   RECT Bounds() const { return RECT{0, 0, width_, height_}; }
 
-  // What this depth keeps of a colour.
-  Pixel Quantize(Pixel p) const;
+  // What this depth keeps of a colour. True colour, the common case, only
+  // drops the unused top byte, here without a call.
+  Pixel Quantize(Pixel p) const { return KeepsEveryColour() ? (p & kPixelMask) : QuantizeLow(p); }
+  // True when Quantize only drops the unused top byte.
+  bool KeepsEveryColour() const { return bpp_ >= 24; }
 
   BITMAP Describe() const;
 
   SIZE dimension{};  // SetBitmapDimensionEx, in 0.1 mm
 
  private:
+  Pixel QuantizeLow(Pixel p) const;  // the depths below 24 bits
+
   int width_;
   int height_;
   int bpp_;

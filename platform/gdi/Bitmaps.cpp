@@ -25,12 +25,17 @@ std::int64_t TotalBytes(const Bitmap& bm) {
   return PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign) * bm.Height();
 }
 
-// The whole bitmap in its device-dependent layout.
-std::vector<BYTE> Pack(const Bitmap& bm) {
+// The whole bitmap in its device-dependent layout, into TotalBytes(bm) bytes.
+void PackInto(const Bitmap& bm, BYTE* bytes) {
   const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
-  std::vector<BYTE> bytes(stride * static_cast<std::size_t>(bm.Height()), 0);
+  std::memset(bytes, 0, stride * static_cast<std::size_t>(bm.Height()));  // the row padding
   const auto table = DefaultColorTable(bm.BitsPerPixel());
-  for (int y = 0; y < bm.Height(); ++y) PackRow(bm.Row(y), bm.Width(), bm.BitsPerPixel(), table, bytes.data() + y * stride);
+  for (int y = 0; y < bm.Height(); ++y) PackRow(bm.Row(y), bm.Width(), bm.BitsPerPixel(), table, bytes + y * stride);
+}
+
+std::vector<BYTE> Pack(const Bitmap& bm) {
+  std::vector<BYTE> bytes(static_cast<std::size_t>(TotalBytes(bm)));
+  PackInto(bm, bytes.data());
   return bytes;
 }
 
@@ -40,7 +45,10 @@ void Unpack(Bitmap& bm, const BYTE* bytes) {
   for (int y = 0; y < bm.Height(); ++y) {
     Pixel* row = bm.Row(y);
     UnpackRow(bytes + y * stride, bm.Width(), bm.BitsPerPixel(), table, row);
-    for (int x = 0; x < bm.Width(); ++x) row[x] = bm.Quantize(row[x]);
+    // Unpacked true colour has no top byte: nothing more to keep.
+    if (!bm.KeepsEveryColour()) {
+      for (int x = 0; x < bm.Width(); ++x) row[x] = bm.Quantize(row[x]);
+    }
   }
 }
 
@@ -98,6 +106,10 @@ LONG GetBitmapBits(HBITMAP h, LONG size, void* bits) {
   if (!bits) return static_cast<LONG>(total);  // the size a full copy needs
   const std::int64_t count = std::min<std::int64_t>(size, total);
   if (count == 0) return 0;
+  if (count == total) {
+    PackInto(*bm, static_cast<BYTE*>(bits));
+    return static_cast<LONG>(count);
+  }
   const std::vector<BYTE> bytes = Pack(*bm);
   std::memcpy(bits, bytes.data(), static_cast<std::size_t>(count));
   return static_cast<LONG>(count);
@@ -106,6 +118,10 @@ LONG GetBitmapBits(HBITMAP h, LONG size, void* bits) {
 LONG SetBitmapBits(HBITMAP h, DWORD size, const void* bits) {
   Bitmap* bm = HandleTable::Instance().Lookup<Bitmap>(h);
   if (!bm || !bits || size == 0) return 0;
+  if (static_cast<std::int64_t>(size) >= TotalBytes(*bm)) {
+    Unpack(*bm, static_cast<const BYTE*>(bits));
+    return static_cast<LONG>(TotalBytes(*bm));
+  }
   // A short buffer replaces only the bytes it holds: the rest keep the
   // bitmap's own bits.
   std::vector<BYTE> bytes = Pack(*bm);

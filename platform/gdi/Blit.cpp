@@ -15,13 +15,20 @@
 // - A source on the destination's own surface is copied before anything is
 //   written, so overlapping areas move as a whole.
 // - A plain copy between words of the same meaning is a memcpy per row.
+// - The operations of a masked copy (SRCCOPY, SRCINVERT, SRCAND, SRCPAINT
+//   and their kin, with no pattern) run a row loop made for the operation,
+//   the source's depth conversion and the destination's way of storing
+//   values; every other operation goes through the general truth table.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/gdi/BlitPattern.h"
 #include "platform/gdi/BlitSource.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/RasterTarget.h"
 #include "platform/gdi/RopTable.h"
 
@@ -84,11 +91,84 @@ void CombineRow(BYTE rop, const Bitmap& dest, Pixel* dst, const Pixel* src, cons
 
 struct Transfer {
   Bitmap* dest = nullptr;
-  const std::vector<RECT>* clip = nullptr;
+  std::span<const RECT> clip;
   BYTE rop = 0;
   const BlitPattern* pattern = nullptr;  // null when the operation ignores it
   BlitSource* source = nullptr;          // null when the operation ignores it
 };
+
+// dst = store(op(convert(S), D)) over the visible part of `area`, source
+// pixel (x + dx, y + dy) for destination pixel (x, y).
+template <class Store, class Convert, class Op>
+void SourceRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy, Store store, Convert convert,
+                Op op) {
+  const RECT readable = t.source->Readable();
+  for (const RECT& c : t.clip) {
+    const RECT r = Within(area, c);
+    if (Empty(r)) continue;
+    ZARVEL_ASSERT(r.left >= 0 && r.top >= 0 && r.right <= t.dest->Width() && r.bottom <= t.dest->Height());
+    ZARVEL_ASSERT(r.left + dx >= readable.left && r.right + dx <= readable.right && r.top + dy >= readable.top &&
+                  r.bottom + dy <= readable.bottom);
+    const int n = Width(r);
+    const Pixel* from = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(r.top + dy));
+    const std::ptrdiff_t stride = t.source->RowStride();
+    for (int y = r.top; y < r.bottom; ++y, from += stride) {
+      // A source on the destination's surface was copied aside first, so
+      // the rows never overlap.
+      Pixel* __restrict d = t.dest->Row(y) + r.left;
+      const Pixel* __restrict s = from;
+      int i = 0;
+      for (; i + 4 <= n; i += 4) {  // four pixels loaded, mixed and stored together: one vector
+        Pixel v[4], w[4];
+        std::memcpy(v, s + i, sizeof v);
+        std::memcpy(w, d + i, sizeof w);
+        for (int k = 0; k < 4; ++k) w[k] = store(op(convert(v[k]), w[k]));
+        std::memcpy(d + i, w, sizeof w);
+      }
+      for (; i < n; ++i) d[i] = store(op(convert(s[i]), d[i]));
+    }
+  }
+  (void)readable;
+}
+
+// The source's words copied as they are over the visible part of `area`.
+void CopyRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy) {
+  for (const RECT& c : t.clip) {
+    const RECT r = Within(area, c);
+    if (Empty(r)) continue;
+    ZARVEL_ASSERT(r.left >= 0 && r.top >= 0 && r.right <= t.dest->Width() && r.bottom <= t.dest->Height());
+    const std::size_t bytes = static_cast<std::size_t>(Width(r)) * sizeof(Pixel);
+    const Pixel* s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(r.top + dy));
+    const std::ptrdiff_t stride = t.source->RowStride();
+    for (int y = r.top; y < r.bottom; ++y, s += stride) std::memcpy(t.dest->Row(y) + r.left, s, bytes);
+  }
+}
+
+// The masked-copy operations through their own loops; false for any other.
+bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t dy) {
+  if (t.pattern || !t.source) return false;
+  auto run = [&](auto op) {
+    t.source->VisitConversion([&](auto convert) {
+      // Into a monochrome surface every source word arrives black or white
+      // (converted, or from another monochrome surface), and and, or, xor
+      // and not of such words stay black or white: nothing to quantize.
+      if (t.dest->IsMonochrome()) {
+        SourceRows(t, area, dx, dy, TrueColourStore{}, convert, op);
+      } else {
+        VisitStore(*t.dest, [&](auto store) { SourceRows(t, area, dx, dy, store, convert, op); });
+      }
+    });
+  };
+  switch (t.rop) {
+    case 0xCC: run([](Pixel s, Pixel) { return s; }); return true;       // SRCCOPY     S
+    case 0x66: run([](Pixel s, Pixel d) { return s ^ d; }); return true;  // SRCINVERT   DSx
+    case 0x88: run([](Pixel s, Pixel d) { return s & d; }); return true;  // SRCAND      DSa
+    case 0xEE: run([](Pixel s, Pixel d) { return s | d; }); return true;  // SRCPAINT    DSo
+    case 0x22: run([](Pixel s, Pixel d) { return d & ~s; }); return true;  // 0x220326    DSna
+    case 0x33: run([](Pixel s, Pixel) { return ~s; }); return true;       // NOTSRCCOPY  Sn
+    default: return false;
+  }
+}
 
 // Source and destination the same size: destination pixel (x, y) takes
 // source pixel (x + delta.x, y + delta.y).
@@ -99,8 +179,13 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
   // Only pixels whose source may be read are written.
   Box area = dest;
   if (src) area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
+  if (verbatim) {
+    CopyRows(t, area, dx, dy);
+    return;
+  }
+  if (SourceOnlyTransfer(t, area, dx, dy)) return;
   std::vector<Pixel> sbuf, pbuf;
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(area, c);
     if (Empty(r)) continue;
     const int n = Width(r);
@@ -109,10 +194,6 @@ void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std:
     for (int y = r.top; y < r.bottom; ++y) {
       Pixel* d = t.dest->Row(y) + r.left;
       const Pixel* s = src ? src->At(static_cast<int>(r.left + dx), static_cast<int>(y + dy)) : nullptr;
-      if (verbatim) {
-        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(Pixel));
-        continue;
-      }
       if (src && src->Converts()) {
         src->ConvertRow(s, n, sbuf.data());
         s = sbuf.data();
@@ -142,7 +223,7 @@ std::vector<int> SampleMap(std::int64_t from, std::int64_t to, const std::int64_
 void StretchTransfer(const Transfer& t, const Box& dest, const Box& src, bool mirrorX, bool mirrorY) {
   // Only the part of the destination inside the clip needs sampling.
   Box bound{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(dest, c);
     if (Empty(r)) continue;
     bound = Box{std::min<std::int64_t>(bound.left, r.left), std::min<std::int64_t>(bound.top, r.top),
@@ -158,7 +239,7 @@ void StretchTransfer(const Transfer& t, const Box& dest, const Box& src, bool mi
   if (&s.Surface() == t.dest) s.Snapshot(Within(src, readable));
   std::vector<Pixel> sbuf, pbuf;
   std::vector<std::uint8_t> valid;
-  for (const RECT& c : *t.clip) {
+  for (const RECT& c : t.clip) {
     const RECT r = Within(dest, c);
     if (Empty(r)) continue;
     const int n = Width(r);
@@ -189,15 +270,19 @@ BOOL Blit(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, int
   BlitSource source;
   const bool usesSource = RopUsesSource(index);
   if (usesSource && !source.Prepare(srcDC, *dest, *target.Surface())) return FALSE;
-  const BlitPattern pattern(*dest, *target.Surface());
-  if (RopUsesPattern(index) && !pattern.Paints()) return TRUE;  // a null brush paints nothing
+  // The brush is looked at only by the operations that use it.
+  std::optional<BlitPattern> pattern;
+  if (RopUsesPattern(index)) {
+    pattern.emplace(*dest, *target.Surface());
+    if (!pattern->Paints()) return TRUE;  // a null brush paints nothing
+  }
   if (w == 0 || h == 0) return TRUE;
 
   Transfer t;
   t.dest = target.Surface();
-  t.clip = &target.Clip();
+  t.clip = target.Clip();
   t.rop = index;
-  t.pattern = RopUsesPattern(index) ? &pattern : nullptr;
+  t.pattern = pattern ? &*pattern : nullptr;
   t.source = usesSource ? &source : nullptr;
   const POINT off = target.Offset();
   const Box destBox = MakeBox(std::int64_t{x} + off.x, std::int64_t{y} + off.y, w, h);

@@ -57,8 +57,8 @@ const Pixel* BlitSource::At(int x, int y) const {
 
 Pixel BlitSource::Convert(Pixel s) const {
   switch (conversion_) {
-    case Conversion::ColorToMono: return s == background_ ? kWhitePixel : kBlackPixel;
-    case Conversion::MonoToColor: return s == kBlackPixel ? zero_ : one_;
+    case Conversion::ColorToMono: return ColourToMono{background_}(s);
+    case Conversion::MonoToColor: return MonoToColour{zero_, one_}(s);
     default: return s;
   }
 }

@@ -29,9 +29,33 @@ class BlitSource {
 
   // The source pixel at (x, y) of the surface; only inside Readable().
   const Pixel* At(int x, int y) const;
+  // Pixels from one row to the next below it, as At() addresses them.
+  std::ptrdiff_t RowStride() const { return copied_ ? Width(copyArea_) : surface_->Width(); }
   // One pixel or a run in the destination's terms.
   Pixel Convert(Pixel s) const;
   void ConvertRow(const Pixel* in, int n, Pixel* out) const;
+
+  // The conversion as a function object, for row loops instantiated per
+  // conversion: visit(convert) with convert(Pixel) -> Pixel.
+  struct Unconverted {
+    Pixel operator()(Pixel s) const { return s; }
+  };
+  struct ColourToMono {
+    Pixel background;
+    Pixel operator()(Pixel s) const { return s == background ? kWhitePixel : kBlackPixel; }
+  };
+  struct MonoToColour {
+    Pixel zero, one;
+    Pixel operator()(Pixel s) const { return s == kBlackPixel ? zero : one; }
+  };
+  template <class Visit>
+  void VisitConversion(Visit visit) const {
+    switch (conversion_) {
+      case Conversion::ColorToMono: visit(ColourToMono{background_}); break;
+      case Conversion::MonoToColor: visit(MonoToColour{zero_, one_}); break;
+      default: visit(Unconverted{}); break;
+    }
+  }
 
  private:
   enum class Conversion { None, ColorToMono, MonoToColor };

@@ -49,6 +49,14 @@ int BrushPainter::Wrap(long long value, int n) {
   return static_cast<int>(m < 0 ? m + n : m);
 }
 
+void BrushPainter::Fill(int x0, int y0, int x1, int y1) {
+  if (kind_ == Kind::Solid) {
+    target_.Fill(x0, y0, x1, y1, colour_);
+    return;
+  }
+  for (int y = y0; y < y1; ++y) Span(y, x0, x1);
+}
+
 void BrushPainter::Span(int y, int x0, int x1) {
   if (x1 <= x0) return;
   switch (kind_) {

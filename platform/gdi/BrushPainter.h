@@ -26,6 +26,8 @@ class BrushPainter {
   bool IsNull() const { return kind_ == Kind::Null; }
   // Paints [x0, x1) of row y (logical coordinates; the target clips).
   void Span(int y, int x0, int x1);
+  // Paints the rectangle [x0, x1) x [y0, y1) the same way.
+  void Fill(int x0, int y0, int x1, int y1);
 
   // The 8 rows of a hatch style (bit 7 is the leftmost pixel); 0 rows for
   // an unknown style.

@@ -1,6 +1,7 @@
 // Device contexts: creation, selection and state.
 #include "platform/gdi/DeviceContext.h"
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <utility>
@@ -106,16 +107,40 @@ void DeviceContext::DropSelections() {
   selected_ = SelectedObjects{};
 }
 
-std::vector<RECT> DeviceContext::SurfaceClip() const {
-  auto surface = Surface();
-  if (!surface) return {};
+ClipRegion& ClipRegion::operator=(Region region) {
+  static std::atomic<std::uint64_t> next{1};
+  region_ = std::move(region);
+  stamp_ = next.fetch_add(1, std::memory_order_relaxed);
+  return *this;
+}
+
+void ClipRegion::reset() {
+  region_.reset();
+  stamp_ = 0;
+}
+
+const ClipRects& DeviceContext::SurfaceClip(const Bitmap* surface) const {
+  ClipKey key;
+  if (surface) key.surface = SIZE{surface->Width(), surface->Height()};
+  key.deviceClip = deviceClip;
+  key.origin = origin;
+  key.region = state.clip.Stamp();
+  if (clipKnown_ && key == clipKey_) return clip_;
+  clipKey_ = key;
+  clipKnown_ = true;
+  clip_.Clear();
+  if (!surface) return clip_;
   RECT bounds = surface->Bounds();
   if (deviceClip) bounds = Intersection(bounds, *deviceClip);
-  if (Empty(bounds)) return {};
-  if (!state.clip) return {bounds};
+  if (Empty(bounds)) return clip_;
+  if (!state.clip) {
+    clip_.Assign(bounds);
+    return clip_;
+  }
   Region clip = *state.clip;
   clip.Offset(origin.x, origin.y);
-  return clip.Intersected(bounds).Rects();
+  clip_.Assign(clip.Intersected(bounds).Rects());
+  return clip_;
 }
 
 HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceClip, HWND window) {
@@ -201,8 +226,8 @@ int GetClipRgn(HDC h, HRGN rgn) {
 int GetClipBox(HDC h, RECT* r) {
   auto dc = FindDC(h);
   if (!dc || !r) return ERROR;
-  const std::vector<RECT> clip = dc->SurfaceClip();
-  const Region visible(clip);
+  const std::span<const RECT> clip = dc->SurfaceClip().Rects();
+  const Region visible(std::vector<RECT>(clip.begin(), clip.end()));
   RECT box = visible.Box();
   const POINT offset = dc->LogicalToSurface();
   if (!Empty(box)) box = MovedRect(box, -std::int64_t{offset.x}, -std::int64_t{offset.y});

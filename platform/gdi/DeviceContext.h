@@ -15,6 +15,7 @@
 
 #include "platform/HandleTable.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/ClipRects.h"
 #include "platform/gdi/Coordinates.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/Region.h"
@@ -26,13 +27,34 @@ class Font;
 class Palette;
 class Pen;
 
+// The clip region of a context. Every region stored here gets a new stamp,
+// so a context can tell that its effective clip is out of date without
+// comparing regions; a copy (SaveDC, RestoreDC) keeps the stamp of the
+// region it copies.
+class ClipRegion {
+ public:
+  ClipRegion() = default;
+  ClipRegion& operator=(Region region);
+  void reset();
+
+  explicit operator bool() const { return region_.has_value(); }
+  bool has_value() const { return region_.has_value(); }
+  const Region& operator*() const { return *region_; }
+  const Region* operator->() const { return &*region_; }
+  std::uint64_t Stamp() const { return stamp_; }
+
+ private:
+  std::optional<Region> region_;
+  std::uint64_t stamp_ = 0;  // 0: no region
+};
+
 struct DeviceContextState {
   HPEN pen = 0;
   HBRUSH brush = 0;
   HFONT font = 0;
   HBITMAP bitmap = 0;
   HPALETTE palette = 0;
-  std::optional<Region> clip;  // device coordinates; none = unclipped
+  ClipRegion clip;  // device coordinates; none = unclipped
   POINT position{};
   COLORREF textColor = 0x000000;
   COLORREF bkColor = 0xFFFFFF;
@@ -80,7 +102,11 @@ class DeviceContext : public HandleObject {
   void DropSelections();
 
   // Effective clip in surface coordinates: disjoint, non-empty rectangles.
-  std::vector<RECT> SurfaceClip() const;
+  // Kept here and worked out again only when the surface's size, the
+  // window's place or area, or the clip region has changed since.
+  const ClipRects& SurfaceClip() const { return SurfaceClip(Surface()); }
+  // The same for the surface the caller already holds (Surface()).
+  const ClipRects& SurfaceClip(const Bitmap* surface) const;
   // Logical -> surface offset, held within the coordinate range.
   POINT LogicalToSurface() const {
     return POINT{HeldCoordinate(std::int64_t{state.viewportOrigin.x} + origin.x),
@@ -98,8 +124,23 @@ class DeviceContext : public HandleObject {
   HWND window = 0;
 
  private:
+  // What the effective clip was worked out from.
+  struct ClipKey {
+    SIZE surface{};  // {0, 0}: no surface
+    std::optional<RECT> deviceClip;
+    POINT origin{};
+    std::uint64_t region = 0;
+    bool operator==(const ClipKey& o) const {
+      return surface.cx == o.surface.cx && surface.cy == o.surface.cy && deviceClip == o.deviceClip &&
+             origin.x == o.origin.x && origin.y == o.origin.y && region == o.region;
+    }
+  };
+
   bool memory_;
   SelectedObjects selected_;
+  mutable ClipKey clipKey_;
+  mutable ClipRects clip_;
+  mutable bool clipKnown_ = false;
 };
 
 // Context for windows and the screen (used by the window manager): draws into

@@ -33,11 +33,18 @@ const Brush* FindBrush(HBRUSH h) { return HandleTable::Instance().Lookup<Brush>(
 // mix mode m applies table m - 1, whose bit (P << 1 | D) is the result.
 int MixModeOf(BYTE rop) { return 1 + ((rop & 0x03) | ((rop >> 2) & 0x0C)); }
 
-// Paints a logical rectangle with a painter, visiting only visible rows.
-template <class Paint>
-void PaintBox(const RasterTarget& target, const Box64& box, Paint paint) {
+// Paints the visible part of a logical rectangle with the brush, or with
+// one value through the mix mode when there is no brush.
+void PaintBox(RasterTarget& target, const Box64& box, BrushPainter* painter) {
   const Box64 b = Intersect(box, VisibleBox(target));
-  for (i64 y = b.top; y < b.bottom; ++y) paint(static_cast<int>(y), static_cast<int>(b.left), static_cast<int>(b.right));
+  if (b.Empty()) return;
+  const int x0 = static_cast<int>(b.left), y0 = static_cast<int>(b.top);
+  const int x1 = static_cast<int>(b.right), y1 = static_cast<int>(b.bottom);
+  if (painter) {
+    painter->Fill(x0, y0, x1, y1);
+  } else {
+    target.Fill(x0, y0, x1, y1, 0);
+  }
 }
 
 Box64 BoxOf(const RECT& r) { return Box64{r.left, r.top, r.right, r.bottom}; }
@@ -49,7 +56,7 @@ void CopyBrush(const DeviceContext& dc, const Brush& brush, const Box64& box) {
   target.SetRop2(R2_COPYPEN);
   BrushPainter painter(dc, brush, target);
   if (painter.IsNull()) return;
-  PaintBox(target, box, [&](int y, int x0, int x1) { painter.Span(y, x0, x1); });
+  PaintBox(target, box, &painter);
 }
 
 void PaintRegion(const DeviceContext& dc, const Region& region, const Brush& brush) {
@@ -57,7 +64,7 @@ void PaintRegion(const DeviceContext& dc, const Region& region, const Brush& bru
   BrushPainter painter(dc, brush, target);
   if (painter.IsNull()) return;
   for (const RECT& r : region.Rects()) {
-    PaintBox(target, BoxOf(r), [&](int y, int x0, int x1) { painter.Span(y, x0, x1); });
+    PaintBox(target, BoxOf(r), &painter);
   }
 }
 
@@ -111,7 +118,7 @@ BOOL InvertRect(HDC h, const RECT* r) {
   if (!dc || !r) return FALSE;
   RasterTarget target(*dc);
   target.SetRop2(R2_NOT);
-  PaintBox(target, BoxOf(*r), [&](int y, int x0, int x1) { target.Span(y, x0, x1, 0); });
+  PaintBox(target, BoxOf(*r), nullptr);
   return TRUE;
 }
 
@@ -152,14 +159,14 @@ BOOL PatBlt(HDC h, int x, int y, int w, int hgt, DWORD rop) {
   target.SetRop2(MixModeOf(index));
   if (!RopUsesPattern(index)) {
     // Black, white, inversion and the like: no brush needed.
-    PaintBox(target, box, [&](int row, int x0, int x1) { target.Span(row, x0, x1, 0); });
+    PaintBox(target, box, nullptr);
     return TRUE;
   }
   const Brush* brush = dc->Selected().brush;
   if (!brush) return FALSE;
   BrushPainter painter(*dc, *brush, target);
   if (painter.IsNull()) return TRUE;
-  PaintBox(target, box, [&](int row, int x0, int x1) { painter.Span(row, x0, x1); });
+  PaintBox(target, box, &painter);
   return TRUE;
 }
 

@@ -40,7 +40,7 @@ BOOL ExtFloodFill(HDC h, int x, int y, COLORREF colour, UINT type) {
   const POINT off = target.Offset();
 
   // The visible pixels, as a mask over the clip's bounding box.
-  const std::vector<RECT>& clip = target.Clip();
+  const std::span<const RECT> clip = target.Clip();
   RECT bounds = clip.front();
   for (const RECT& c : clip) {
     bounds.left = std::min(bounds.left, c.left);

@@ -31,7 +31,7 @@ Pixel ColourAt(const TRIVERTEX& a, const TRIVERTEX& b, std::int64_t i, std::int6
 }
 
 // The logical range [from, to) on one axis that the clip can show.
-void VisibleRange(const std::vector<RECT>& clip, bool horizontal, std::int64_t offset, std::int64_t* from, std::int64_t* to) {
+void VisibleRange(std::span<const RECT> clip, bool horizontal, std::int64_t offset, std::int64_t* from, std::int64_t* to) {
   *from = INT64_MAX;
   *to = INT64_MIN;
   for (const RECT& c : clip) {

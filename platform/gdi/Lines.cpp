@@ -3,6 +3,9 @@
 // line drawn with R2_XORPEN or R2_NOT inverts each of its pixels exactly
 // once. A single one-pixel segment meets each pixel once by itself, so it
 // is written straight to the surface.
+#include <span>
+#include <vector>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/PenStroker.h"
 
@@ -12,7 +15,7 @@ namespace {
 
 DeviceContext* FindDC(HDC h) { return HandleTable::Instance().Lookup<DeviceContext>(h); }
 
-void StrokePath(const DeviceContext& dc, const std::vector<Point64>& points) {
+void StrokePath(const DeviceContext& dc, std::span<const Point64> points) {
   const Pen* pen = dc.Selected().pen;
   if (!pen) return;
   RasterTarget target(dc);
@@ -24,7 +27,7 @@ void StrokePath(const DeviceContext& dc, const std::vector<Point64>& points) {
     return;
   }
   ShapeCanvas canvas(target);
-  stroker.Stroke(canvas, points, false);
+  stroker.Stroke(canvas, std::vector<Point64>(points.begin(), points.end()), false);
   canvas.Paint(stroker.Colour());
 }
 
@@ -49,7 +52,8 @@ BOOL LineTo(HDC h, int x, int y) {
   auto dc = FindDC(h);
   if (!dc) return FALSE;
   const POINT from = dc->state.position;
-  StrokePath(*dc, {Point64{from.x, from.y}, Point64{x, y}});
+  const Point64 segment[] = {Point64{from.x, from.y}, Point64{x, y}};
+  StrokePath(*dc, segment);
   dc->state.position = POINT{x, y};
   return TRUE;
 }

@@ -130,6 +130,62 @@ void AddCapsule(ShapeCanvas& canvas, const Capsule& c) {
   }
 }
 
+// Gathers the pixels of a one-pixel walk into runs: neighbours of one
+// colour in a row or in a column become one clipped run of the target, so a
+// line costs a call per run, not per pixel. Each pixel still reaches the
+// target exactly once.
+class RunCollector {
+ public:
+  explicit RunCollector(RasterTarget& target) : target_(target) {}
+  ~RunCollector() { Flush(); }
+
+  void Add(int x, int y, Pixel colour) {
+    if (open_ && colour == colour_) {
+      if (kind_ != Kind::Column && y == y_ && (x == hi_ + 1 || x == lo_ - 1)) {
+        kind_ = Kind::Row;
+        (x > hi_ ? hi_ : lo_) = x;
+        return;
+      }
+      if (kind_ != Kind::Row && x == x_) {
+        // A single pixel may grow either way: as a column its range is in y.
+        const int lo = kind_ == Kind::Single ? y_ : lo_, hi = kind_ == Kind::Single ? y_ : hi_;
+        if (y == hi + 1 || y == lo - 1) {
+          kind_ = Kind::Column;
+          lo_ = std::min(lo, y);
+          hi_ = std::max(hi, y);
+          return;
+        }
+      }
+    }
+    Flush();
+    open_ = true;
+    kind_ = Kind::Single;
+    x_ = x;
+    y_ = y;
+    lo_ = hi_ = x;
+    colour_ = colour;
+  }
+
+  void Flush() {
+    if (!open_) return;
+    open_ = false;
+    if (kind_ == Kind::Column) {
+      target_.Column(x_, lo_, hi_ + 1, colour_);
+    } else {
+      target_.Span(y_, lo_, hi_ + 1, colour_);
+    }
+  }
+
+ private:
+  enum class Kind { Single, Row, Column };
+  RasterTarget& target_;
+  bool open_ = false;
+  Kind kind_ = Kind::Single;
+  int x_ = 0, y_ = 0;
+  int lo_ = 0, hi_ = 0;  // inclusive, along the run
+  Pixel colour_ = 0;
+};
+
 }  // namespace
 
 bool PenStroker::StyleOn(int style, i64 position) {
@@ -185,9 +241,32 @@ void PenStroker::ThinSegment(ShapeCanvas& canvas, const Point64& a, const Point6
 }
 
 void PenStroker::ThinSegmentDirect(RasterTarget& target, const Point64& a, const Point64& b) {
+  const Box64 visible = VisibleBox(target);
+  if (style_ == PS_SOLID && (a.y == b.y || a.x == b.x) && (a.x != b.x || a.y != b.y)) {
+    // A solid level or upright segment is one run: from the start up to,
+    // not including, the end point, clipped to the visible box (which keeps
+    // it within int).
+    const bool level = a.y == b.y;
+    const i64 from = level ? a.x : a.y, to = level ? b.x : b.y;
+    const i64 lo = from < to ? from : to + 1, hi = from < to ? to : from + 1;
+    const i64 across = level ? a.y : a.x;
+    const i64 acrossLo = level ? visible.top : visible.left, acrossHi = level ? visible.bottom : visible.right;
+    const i64 x0 = std::max(lo, level ? visible.left : visible.top);
+    const i64 x1 = std::min(hi, level ? visible.right : visible.bottom);
+    if (across >= acrossLo && across < acrossHi && x0 < x1) {
+      if (level) {
+        target.Span(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour_);
+      } else {
+        target.Column(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour_);
+      }
+    }
+    position_ += hi - lo;
+    return;
+  }
   // The visible box keeps every coordinate within int.
-  WalkThin(VisibleBox(target), a, b, [&](i64 x, i64 y, Pixel colour) {
-    target.Plot(static_cast<int>(x), static_cast<int>(y), colour);
+  RunCollector runs(target);
+  WalkThin(visible, a, b, [&](i64 x, i64 y, Pixel colour) {
+    runs.Add(static_cast<int>(x), static_cast<int>(y), colour);
   });
 }
 

@@ -1,36 +1,112 @@
 // The pixel writer.
+//
+// Implementation notes: a run is clipped against each clip rectangle once,
+// and its mix mode is reduced once to an and-mask and an xor-mask
+// (ReduceRop2), so the pixel loop neither looks at the mode nor at the
+// clip. The loops are written once and instantiated per way of storing a
+// value (PixelStore.h).
 #include "platform/gdi/RasterTarget.h"
 
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/gdi/PixelStorage.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Rop2.h"
 
 namespace win {
 
 RasterTarget::RasterTarget(const DeviceContext& dc)
-    : surface_(dc.Surface()), clip_(dc.SurfaceClip()), offset_(dc.LogicalToSurface()), rop2_(dc.state.rop2) {}
-
-void RasterTarget::WriteRun(Pixel* row, int from, int to, Pixel p) {
-  if (rop2_ == 13) {  // R2_COPYPEN: the common case is a plain fill
-    FillPixels(row + from, static_cast<std::size_t>(to - from), surface_->Quantize(p));
-    return;
-  }
-  for (int x = from; x < to; ++x) row[x] = surface_->Quantize(ApplyRop2(rop2_, p, row[x]));
+    : surface_(dc.Surface()), offset_(dc.LogicalToSurface()), rop2_(dc.state.rop2) {
+  const ClipRects& clip = dc.SurfaceClip(surface_);
+  clip_ = clip.Rects();
+  clipBounds_ = clip.Bounds();
 }
 
-void RasterTarget::Span(int y, int x0, int x1, Pixel p) {
-  if (!surface_ || x1 <= x0) return;
-  const long sy = long{y} + offset_.y;
+template <class Store, RasterTarget::Axis kAxis, int kStep>
+void RasterTarget::RunAs(Store store, long fixed, long from, long to, Pixel p) {
+  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
+  const Pixel colour = store(p);
+  const Rop2Masks mix = ReduceRop2(rop2_, p);
   for (const RECT& c : clip_) {
-    if (sy < c.top || sy >= c.bottom) continue;
-    const long from = std::max(long{x0} + offset_.x, long{c.left});
-    const long to = std::min(long{x1} + offset_.x, long{c.right});
-    if (from < to) WriteRun(surface_->Row(static_cast<int>(sy)), static_cast<int>(from), static_cast<int>(to), p);
+    long lo, hi;
+    if constexpr (kAxis == Axis::Horizontal) {
+      if (fixed < c.top || fixed >= c.bottom) continue;
+      lo = std::max(from, long{c.left});
+      hi = std::min(to, long{c.right});
+    } else {
+      if (fixed < c.left || fixed >= c.right) continue;
+      lo = std::max(from, long{c.top});
+      hi = std::min(to, long{c.bottom});
+    }
+    if (kStep == 2 && ((lo + fixed) & 1) != 0) ++lo;  // dots where x + y is even
+    if (lo >= hi) continue;
+    if constexpr (kAxis == Axis::Horizontal) {
+      ZARVEL_ASSERT(fixed >= 0 && fixed < surface_->Height() && lo >= 0 && hi <= surface_->Width());
+      Pixel* row = surface_->Row(static_cast<int>(fixed));
+      if (copy && kStep == 1) {
+        FillPixels(row + lo, static_cast<std::size_t>(hi - lo), colour);
+      } else if (copy) {
+        for (long x = lo; x < hi; x += kStep) row[x] = colour;
+      } else {
+        for (long x = lo; x < hi; x += kStep) row[x] = store(mix.Apply(row[x]));
+      }
+    } else {
+      ZARVEL_ASSERT(fixed >= 0 && fixed < surface_->Width() && lo >= 0 && hi <= surface_->Height());
+      const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(surface_->Width()) * kStep;
+      Pixel* px = surface_->Row(static_cast<int>(lo)) + fixed;
+      const long n = (hi - lo + kStep - 1) / kStep;
+      if (copy) {
+        for (long i = 0; i < n; ++i, px += stride) *px = colour;
+      } else {
+        for (long i = 0; i < n; ++i, px += stride) *px = store(mix.Apply(*px));
+      }
+    }
   }
 }
 
-void RasterTarget::Plot(int x, int y, Pixel p) { Span(y, x, x + 1, p); }
+template <RasterTarget::Axis kAxis, int kStep>
+void RasterTarget::Run(int fixed, int from, int to, Pixel p) {
+  if (!surface_ || to <= from) return;
+  const long along = kAxis == Axis::Horizontal ? offset_.x : offset_.y;
+  const long across = long{fixed} + (kAxis == Axis::Horizontal ? offset_.y : offset_.x);
+  VisitStore(*surface_, [&](auto store) {
+    RunAs<decltype(store), kAxis, kStep>(store, across, from + along, to + along, p);
+  });
+}
+
+template <class Store>
+void RasterTarget::FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p) {
+  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
+  const Pixel colour = store(p);
+  const Rop2Masks mix = ReduceRop2(rop2_, p);
+  for (const RECT& c : clip_) {
+    const long left = std::max(x0, long{c.left}), right = std::min(x1, long{c.right});
+    const long top = std::max(y0, long{c.top}), bottom = std::min(y1, long{c.bottom});
+    if (left >= right || top >= bottom) continue;
+    ZARVEL_ASSERT(left >= 0 && top >= 0 && right <= surface_->Width() && bottom <= surface_->Height());
+    for (long y = top; y < bottom; ++y) {
+      Pixel* row = surface_->Row(static_cast<int>(y));
+      if (copy) {
+        FillPixels(row + left, static_cast<std::size_t>(right - left), colour);
+      } else {
+        for (long x = left; x < right; ++x) row[x] = store(mix.Apply(row[x]));
+      }
+    }
+  }
+}
+
+void RasterTarget::Fill(int x0, int y0, int x1, int y1, Pixel p) {
+  if (!surface_ || x1 <= x0 || y1 <= y0) return;
+  VisitStore(*surface_, [&](auto store) {
+    FillAs(store, long{x0} + offset_.x, long{y0} + offset_.y, long{x1} + offset_.x, long{y1} + offset_.y, p);
+  });
+}
+
+void RasterTarget::Span(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 1>(y, x0, x1, p); }
+void RasterTarget::Column(int x, int y0, int y1, Pixel p) { Run<Axis::Vertical, 1>(x, y0, y1, p); }
+void RasterTarget::DottedSpan(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 2>(y, x0, x1, p); }
+void RasterTarget::DottedColumn(int x, int y0, int y1, Pixel p) { Run<Axis::Vertical, 2>(x, y0, y1, p); }
 
 bool RasterTarget::Visible(int x, int y) const {
   const long sx = long{x} + offset_.x;

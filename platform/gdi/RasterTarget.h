@@ -6,11 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PixelFormat.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/Rop2.h"
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +27,10 @@ class RasterTarget {
 
   bool Valid() const { return surface_ != nullptr; }
   Bitmap* Surface() const { return surface_; }
-  const std::vector<RECT>& Clip() const { return clip_; }  // surface coordinates
+  // Surface coordinates; the context's own list, valid while the call that
+  // made this target runs.
+  std::span<const RECT> Clip() const { return clip_; }
+  const RECT& ClipBounds() const { return clipBounds_; }  // {} when nothing is visible
   POINT Offset() const { return offset_; }                 // logical -> surface
   int Rop2() const { return rop2_; }
   void SetRop2(int mode) { rop2_ = mode; }
@@ -34,8 +40,16 @@ class RasterTarget {
 
   // Writes [x0, x1) of row y (logical) with the mix mode.
   void Span(int y, int x0, int x1, Pixel p);
+  // Writes [y0, y1) of column x (logical) with the mix mode.
+  void Column(int x, int y0, int y1, Pixel p);
+  // The same, writing only the pixels whose surface coordinates add up to an
+  // even number: a dotted run fixed to the surface.
+  void DottedSpan(int y, int x0, int x1, Pixel p);
+  void DottedColumn(int x, int y0, int y1, Pixel p);
+  // Writes the rectangle [x0, x1) x [y0, y1) (logical) with the mix mode.
+  void Fill(int x0, int y0, int x1, int y1, Pixel p);
   // Writes one pixel (logical) with the mix mode.
-  void Plot(int x, int y, Pixel p);
+  void Plot(int x, int y, Pixel p) { Span(y, x, x + 1, p); }
   // Writes [x0, x1) of row y taking each pixel from a source by its
   // surface coordinates: source(sx, sy) -> Pixel. Used by pattern brushes.
   template <class Source>
@@ -54,10 +68,17 @@ class RasterTarget {
   bool Visible(int x, int y) const;
 
  private:
-  void WriteRun(Pixel* row, int from, int to, Pixel p);
+  enum class Axis { Horizontal, Vertical };
+  template <Axis kAxis, int kStep>
+  void Run(int fixed, int from, int to, Pixel p);
+  template <class Store, Axis kAxis, int kStep>
+  void RunAs(Store store, long fixed, long from, long to, Pixel p);
+  template <class Store>
+  void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
-  std::vector<RECT> clip_;
+  std::span<const RECT> clip_;
+  RECT clipBounds_{};
   POINT offset_{};
   int rop2_ = 13;
 };
@@ -82,17 +103,20 @@ void RasterTarget::CoverageRun(int y, int x0, int n, const std::uint8_t* coverag
   if (!surface_ || n <= 0) return;
   const long sy = long{y} + offset_.y;
   const long sx0 = long{x0} + offset_.x;
-  const bool exact = surface_->BitsPerPixel() == 32;  // keeps every colour: nothing to quantize
-  for (const RECT& c : clip_) {
-    if (sy < c.top || sy >= c.bottom) continue;
-    const long from = std::max(sx0, long{c.left});
-    const long to = std::min(sx0 + n, long{c.right});
-    Pixel* row = surface_->Row(static_cast<int>(sy));
-    for (long sx = from; sx < to; ++sx) {
-      const int cov = coverage[sx - sx0];
-      if (cov != 0) row[sx] = exact ? mix(row[sx], cov) : surface_->Quantize(mix(row[sx], cov));
+  VisitStore(*surface_, [&](auto store) {
+    for (const RECT& c : clip_) {
+      if (sy < c.top || sy >= c.bottom) continue;
+      const long from = std::max(sx0, long{c.left});
+      const long to = std::min(sx0 + n, long{c.right});
+      if (from >= to) continue;
+      ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
+      Pixel* row = surface_->Row(static_cast<int>(sy));
+      for (long sx = from; sx < to; ++sx) {
+        const int cov = coverage[sx - sx0];
+        if (cov != 0) row[sx] = store(mix(row[sx], cov));
+      }
     }
-  }
+  });
 }
 
 }  // namespace win

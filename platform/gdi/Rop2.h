@@ -28,4 +28,22 @@ inline Pixel ApplyRop2(int mode, Pixel pen, Pixel dst) {
   }
 }
 
+// A mix mode with its pen fixed is, bit by bit, one of "0", "1", "D" and
+// "not D": dst' = (dst & keep) ^ flip. Reduced once per call, the pixel
+// loop no longer looks at the mode. Mode m's truth table is m - 1, whose bit
+// (P << 1 | D) is the result; modes outside 1..16 copy the pen, as above.
+struct Rop2Masks {
+  Pixel keep = 0;
+  Pixel flip = 0;
+  Pixel Apply(Pixel dst) const { return (dst & keep) ^ flip; }
+};
+
+constexpr Rop2Masks ReduceRop2(int mode, Pixel pen) {
+  if (mode < 1 || mode > 16) mode = 13;
+  const unsigned table = static_cast<unsigned>(mode - 1);
+  auto all = [table](unsigned bit) { return ((table >> bit) & 1) ? ~Pixel{0} : Pixel{0}; };
+  const Pixel p0d0 = all(0), p0d1 = all(1), p1d0 = all(2), p1d1 = all(3);
+  return Rop2Masks{(pen & (p1d0 ^ p1d1)) | (~pen & (p0d0 ^ p0d1)), (pen & p1d0) | (~pen & p0d0)};
+}
+
 }  // namespace win

@@ -88,7 +88,13 @@ void ShapeCanvas::Paint(BrushPainter* brush, Pixel penColour, i64 fillTop, i64 f
       ForClippedSpan(visible_, y, spans_[k].span.x0, spans_[k].span.x1,
                      [&](int yy, int x0, int x1) { target_.Span(yy, x0, x1, penColour); });
     }
-    for (std::size_t k = d0; k < d; ++k) target_.Plot(static_cast<int>(dots_[k].x), static_cast<int>(y), dots_[k].colour);
+    // Neighbouring dots of one colour (sorted, one per pixel) go as one run.
+    for (std::size_t k = d0; k < d;) {
+      std::size_t e = k + 1;
+      while (e < d && dots_[e].x == dots_[e - 1].x + 1 && dots_[e].colour == dots_[k].colour) ++e;
+      target_.Span(static_cast<int>(y), static_cast<int>(dots_[k].x), static_cast<int>(dots_[e - 1].x + 1), dots_[k].colour);
+      k = e;
+    }
   }
 }
 

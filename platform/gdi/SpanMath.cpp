@@ -16,14 +16,8 @@ Box64 Inflate(const Box64& b, i64 d) { return Box64{b.left - d, b.top - d, b.rig
 
 Box64 VisibleBox(const RasterTarget& target) {
   if (!target.Valid() || target.Clip().empty()) return Box64{};
-  const auto& clip = target.Clip();
-  Box64 box{clip.front().left, clip.front().top, clip.front().right, clip.front().bottom};
-  for (const RECT& c : clip) {
-    box.left = std::min<i64>(box.left, c.left);
-    box.top = std::min<i64>(box.top, c.top);
-    box.right = std::max<i64>(box.right, c.right);
-    box.bottom = std::max<i64>(box.bottom, c.bottom);
-  }
+  const RECT& b = target.ClipBounds();
+  Box64 box{b.left, b.top, b.right, b.bottom};
   const POINT off = target.Offset();
   box = Box64{box.left - off.x, box.top - off.y, box.right - off.x, box.bottom - off.y};
   // Logical coordinates are 32-bit: whatever lies beyond cannot be named.

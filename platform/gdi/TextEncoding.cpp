@@ -1,6 +1,7 @@
 // Windows-1252, UTF-16 and UTF-8 decoding and encoding.
 #include "platform/gdi/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -66,6 +67,17 @@ std::u32string FromUtf16(const WCHAR* text, int count) {
     }
   }
   return out;
+}
+
+Utf16Text::Utf16Text(const WCHAR* text, int count) {
+  const std::size_t n = LengthOf(text, count);
+  if (n <= kSmall && std::none_of(text, text + n, [](WCHAR u) { return u >= 0xD800 && u <= 0xDFFF; })) {
+    std::copy(text, text + n, buffer_);
+    size_ = n;
+    small_ = true;
+    return;
+  }
+  large_ = FromUtf16(text, count);
 }
 
 std::u32string FromUtf8(std::string_view text) {

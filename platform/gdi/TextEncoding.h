@@ -24,6 +24,22 @@ std::u32string FromUtf16(const WCHAR* text, int count);
 // (one per maximal invalid subsequence).
 std::u32string FromUtf8(std::string_view text);
 
+// UTF-16 decoded as FromUtf16 decodes it; a short text without surrogates
+// (a caption) is widened into the object itself, without allocating.
+class Utf16Text {
+ public:
+  Utf16Text(const WCHAR* text, int count);
+  std::u32string_view View() const { return small_ ? std::u32string_view(buffer_, size_) : std::u32string_view(large_); }
+  operator std::u32string_view() const { return View(); }
+
+ private:
+  static constexpr std::size_t kSmall = 64;
+  char32_t buffer_[kSmall];
+  std::size_t size_ = 0;
+  bool small_ = false;
+  std::u32string large_;
+};
+
 std::string ToUtf8(std::u32string_view text);
 std::u16string ToUtf16(std::u32string_view text);
 std::string ToCp1252(std::u32string_view text);

@@ -19,7 +19,7 @@ std::shared_ptr<text::FontFace> FaceOfDC(HDC h, LOGFONTA* logical = nullptr) {
   return text::FaceOfSelected(dc->state.font, logical);
 }
 
-BOOL Extent(HDC dc, const std::u32string& text, SIZE* out) {
+BOOL Extent(HDC dc, std::u32string_view text, SIZE* out) {
   auto face = FaceOfDC(dc);
   if (!face || !out) return FALSE;
   const long long w = text::RunWidth(*face, text);
@@ -37,7 +37,7 @@ BOOL GetTextExtentPoint32A(HDC dc, const char* text, int count, SIZE* out) {
 
 BOOL GetTextExtentPoint32W(HDC dc, const WCHAR* text, int count, SIZE* out) {
   if (count < 0 || (count > 0 && !text)) return FALSE;
-  return Extent(dc, text::FromUtf16(text, count), out);
+  return Extent(dc, text::Utf16Text(text, count).View(), out);
 }
 
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* out) {

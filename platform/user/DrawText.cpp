@@ -10,6 +10,12 @@
 // the rectangle unless DT_NOCLIP. Measuring sets Right to Left plus the
 // widest line and Bottom to Top plus the text's height (margins included);
 // an empty text measures no lines, or one in one-line mode.
+//
+// One line of plain left-to-right text (no tabs, no prefixes, nothing to
+// shorten, no right-to-left characters), the usual caption, is laid out
+// right here: its one line is the text itself at the sum of its advances.
+// It is drawn by the same glyph-run drawer as every other line. A short
+// UTF-16 caption is decoded without allocating.
 #include "platform/user/DrawText.h"
 
 #include <algorithm>
@@ -74,13 +80,59 @@ const text::LaidLine& Displayed(const text::LaidLine& line, bool rtlReading, boo
   return scratch;
 }
 
+// True when the layout of `text` is the text itself on one line: nothing in
+// the format or the characters can break, expand, mark, reorder or shorten
+// it (shortening is ruled out once the width is known).
+bool PlainLine(std::u32string_view text, UINT format, const DRAWTEXTPARAMS* params) {
+  constexpr UINT kNeedsLayout = DT_CALCRECT | DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
+  if (params || text.empty() || !(format & DT_SINGLELINE) || (format & kNeedsLayout)) return false;
+  const bool prefixes = (format & DT_NOPREFIX) == 0;
+  for (char32_t c : text) {
+    // Below U+0590 (the Hebrew block) no character reads right to left.
+    if (c == U'\t' || c >= 0x0590 || (prefixes && c == U'&')) return false;
+  }
+  return true;
+}
+
+// Draws a PlainLine text; false (nothing drawn) when it would need shortening.
+bool DrawPlainLine(DeviceContext& dc, text::FontFace& face, const LOGFONTA& lf, std::u32string_view text, RECT* rect,
+                   UINT format, int* result) {
+  const long long width = text::RunWidth(face, text);
+  const RECT box = *rect;
+  const bool ellipses = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
+  if (ellipses && width > static_cast<long long>(box.right) - box.left) return false;
+  const text::FaceMetrics& m = face.Metrics();
+  const long long height = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
+  long long top = box.top;
+  if (format & DT_VCENTER) {
+    top = box.top + (static_cast<long long>(box.bottom) - box.top - height) / 2;
+  } else if (format & DT_BOTTOM) {
+    top = box.bottom - height;
+  }
+  long long x = box.left;
+  if (format & DT_CENTER) {
+    x = box.left + (static_cast<long long>(box.right) - box.left - width) / 2;
+  } else if (format & DT_RIGHT) {
+    x = box.right - width;
+  }
+  RasterTarget target(dc);
+  text::RunStyle style = text::StyleOf(dc, lf);
+  if (!(format & DT_NOCLIP)) style.clip = rect;
+  text::DrawRun(target, face, text, Clamp32(x), Clamp32(top), style);
+  *result = Clamp32((format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + height : height);
+  return true;
+}
+
 // Draws or measures the decoded text. `modified` receives the line as
 // shown when DT_MODIFYSTRING asks for it and an ellipsis shortened the text
 // (which is then one line); it is left empty otherwise.
-int Draw(DeviceContext& dc, const std::u32string& text, std::size_t units, RECT* rect, UINT format,
+int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* rect, UINT format,
          DRAWTEXTPARAMS* params, std::u32string* modified) {
   LOGFONTA lf;
   auto face = text::FaceOfSelected(dc.state.font, &lf);
+  if (int result = 0; PlainLine(text, format, params) && DrawPlainLine(dc, *face, lf, text, rect, format, &result)) {
+    return result;
+  }
   const text::FaceMetrics& m = face->Metrics();
 
   // With DT_TABSTOP the second byte is the tab length, not format bits;
@@ -160,7 +212,8 @@ std::size_t Units(const Char* text, int count) {
 }
 
 std::u32string Decode(const char* text, int count) { return text::FromCp1252(text, count); }
-std::u32string Decode(const WCHAR* text, int count) { return text::FromUtf16(text, count); }
+// A short UTF-16 caption is decoded without allocating.
+text::Utf16Text Decode(const WCHAR* text, int count) { return text::Utf16Text(text, count); }
 std::string Encode(const std::u32string& text, const char*) { return text::ToCp1252(text); }
 std::u16string Encode(const std::u32string& text, const WCHAR*) { return text::ToUtf16(text); }
 

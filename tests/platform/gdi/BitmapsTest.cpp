@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,33 @@ TEST(CreateBitmap, BitsMeanColours) {
     DeleteObject(bm);
   }
   DeleteDC(dc);
+}
+
+// Whole buffers are packed and unpacked in place; a short one goes through
+// a copy of the bitmap's own bits. Random bytes written whole, and written
+// as all but the last byte over a bitmap holding that byte already, must
+// read back the same, at every depth and odd widths (row padding).
+TEST(BitmapBits, WholeBuffersMatchTheShortBufferPath) {
+  std::mt19937 rng(11);
+  for (int n = 0; n < 60; ++n) {
+    const int depths[] = {1, 4, 8, 16, 24, 32};
+    const int bpp = depths[n % 6], w = 1 + static_cast<int>(rng() % 9), h = 1 + static_cast<int>(rng() % 4);
+    const HBITMAP whole = CreateBitmap(w, h, 1, static_cast<UINT>(bpp), nullptr);
+    const LONG total = GetBitmapBits(whole, 0, nullptr);
+    std::vector<BYTE> bytes(static_cast<std::size_t>(total));
+    for (BYTE& b : bytes) b = static_cast<BYTE>(rng());
+    const HBITMAP pieces = CreateBitmap(w, h, 1, static_cast<UINT>(bpp), bytes.data());
+    bytes.front() ^= 0x5A;  // the short write must bring this byte
+    EXPECT_EQ(SetBitmapBits(whole, static_cast<DWORD>(total + 3), bytes.data()), total);
+    EXPECT_EQ(SetBitmapBits(pieces, static_cast<DWORD>(total - 1), bytes.data()), total - 1);
+    std::vector<BYTE> a(bytes.size()), b(bytes.size());
+    EXPECT_EQ(GetBitmapBits(whole, total, a.data()), total);
+    EXPECT_EQ(GetBitmapBits(pieces, total - 1, b.data()), total - 1);
+    b.back() = a.back();  // the short read leaves the last byte
+    EXPECT_EQ(a, b) << "case " << n << ": " << w << " x " << h << " at " << bpp;
+    DeleteObject(whole);
+    DeleteObject(pieces);
+  }
 }
 
 TEST(BitmapBits, PartialBuffersAndBadHandles) {

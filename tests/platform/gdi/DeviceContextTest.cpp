@@ -150,6 +150,56 @@ TEST(DeviceContext, TheClipRegionIsACopyInDeviceCoordinates) {
   DeleteObject(rgn);
 }
 
+// The context keeps its effective clip between calls: every change of the
+// clip region, of SaveDC/RestoreDC state or of the selected bitmap's size
+// must show in the next drawing call.
+TEST(DeviceContext, DrawingFollowsEveryChangeOfTheEffectiveClip) {
+  const HDC dc = CreateCompatibleDC(0);
+  const HBITMAP small = CreateBitmap(4, 3, 1, 32, nullptr), large = CreateBitmap(8, 6, 1, 32, nullptr);
+  const HGDIOBJ old = SelectObject(dc, small);
+  const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
+  const RECT all{0, 0, 100, 100};
+  auto count = [&](COLORREF c) {
+    int n = 0;
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) n += GetPixel(dc, x, y) == c;
+    }
+    return n;
+  };
+  auto clear = [&] {
+    SelectClipRgn(dc, 0);
+    PatBlt(dc, 0, 0, 100, 100, BLACKNESS);
+  };
+  FillRect(dc, &all, red);
+  EXPECT_EQ(count(RGB(255, 0, 0)), 12);  // the whole small surface
+  const HRGN rgn = CreateRectRgn(1, 1, 3, 2);
+  SelectClipRgn(dc, rgn);
+  FillRect(dc, &all, blue);
+  EXPECT_EQ(count(RGB(0, 0, 255)), 2);
+  SetRectRgn(rgn, 0, 0, 2, 3);
+  SelectClipRgn(dc, rgn);  // a new region of the same kind
+  clear();
+  SelectClipRgn(dc, rgn);
+  FillRect(dc, &all, blue);
+  EXPECT_EQ(count(RGB(0, 0, 255)), 6);
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, 0, 0, 1, 1);
+  clear();
+  IntersectClipRect(dc, 0, 0, 1, 1);
+  FillRect(dc, &all, red);
+  EXPECT_EQ(count(RGB(255, 0, 0)), 1);
+  RestoreDC(dc, saved);  // back to the 2 x 3 region
+  FillRect(dc, &all, blue);
+  EXPECT_EQ(count(RGB(0, 0, 255)), 6) << "the region saved, not the one inside the save";
+  SelectClipRgn(dc, 0);
+  SelectObject(dc, large);  // a bigger surface, no region
+  FillRect(dc, &all, red);
+  EXPECT_EQ(count(RGB(255, 0, 0)), 48);
+  SelectObject(dc, old);
+  for (HGDIOBJ o : {HGDIOBJ(small), HGDIOBJ(large), HGDIOBJ(red), HGDIOBJ(blue), HGDIOBJ(rgn)}) DeleteObject(o);
+  DeleteDC(dc);
+}
+
 // A viewport origin at the end of the coordinate range does not wrap a clip
 // rectangle or the clip box around.
 TEST(DeviceContext, FarViewportOriginsDoNotWrapTheClip) {

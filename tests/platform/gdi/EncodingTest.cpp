@@ -2,6 +2,8 @@
 // characters, and the count rules of the text calls.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/gdi/TextEncoding.h"
 
 namespace win::text {
@@ -46,6 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},   // beyond U+10FFFF
                       Utf8Case{"\xE2\x82" "x", U"\uFFFDx"},                        // truncated, resumes at x
                       Utf8Case{"\xF0\x9F\x98", U"\uFFFD"}));                       // truncated at the end
+
+// The decoder that keeps short captions to itself decodes as FromUtf16
+// does, either side of its own size, with and without surrogates (paired
+// or not), NULs and the counts' rules.
+TEST(Encoding, Utf16TextDecodesAsFromUtf16) {
+  std::mt19937 rng(5);
+  const char16_t units[] = {u'a', u'Z', 0x00E9, 0x05D0, 0xD83D, 0xDE00, 0xDC00, 0xFFFD, 0};
+  for (int n = 0; n < 400; ++n) {
+    std::u16string text(static_cast<std::size_t>(rng() % 70), u'x');
+    const bool surrogates = n % 2 == 0;
+    for (char16_t& u : text) u = units[rng() % (surrogates ? std::size(units) : 4)];
+    const int count = rng() % 5 == 0 ? -1 : static_cast<int>(text.size());
+    const auto* data = reinterpret_cast<const WCHAR*>(text.c_str());
+    ASSERT_EQ(Utf16Text(data, count).View(), FromUtf16(data, count)) << "case " << n;
+  }
+  EXPECT_EQ(Utf16Text(nullptr, 3).View(), U"");
+  EXPECT_EQ(Utf16Text(reinterpret_cast<const WCHAR*>(u"ab"), -2).View(), U"");
+}
 
 TEST(Encoding, Utf8RoundTrip) {
   const std::u32string text = U"A\u00E9\u20AC\U0001F600";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,51 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
 // Right-to-left reading draws the line in display order: the full stop of
 // a Latin caption goes to its left end, the access-key line moves with its
 // letter, and the alignment stays as asked.
+// DrawTextW lays one plain line out by itself; DrawTextEx with parameters
+// (no margins) always takes the general layout. Both must draw the same
+// pixels and return the same height, for captions that may or may not be
+// plain (tabs, prefixes, accents, Hebrew, line breaks), every alignment,
+// ellipses that may or may not be needed, clipping, and both background
+// modes. Seeded by case number; ZARVEL_CASE=<n> replays one.
+TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
+  PixelGrid general(200, 120);
+  ScopedFont font(general.dc(), -11, "MS Sans Serif");
+  const std::u16string pieces[] = {u"OK", u"Save", u" changes", u"&File", u"a&&b", u"\t", u"caf\u00e9",
+                                   u"\u05e9\u05dc\u05d5\u05dd", u"\r\n", u"W", u"...", u"&"};
+  constexpr UINT kHorizontal[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+  constexpr UINT kVertical[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
+  const char* only = std::getenv("ZARVEL_CASE");
+  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 300); ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::u16string caption;
+    for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) caption += pieces[rng() % std::size(pieces)];
+    UINT format = kHorizontal[rng() % 3] | kVertical[rng() % 3] | (rng() % 8 ? DT_SINGLELINE : 0u);
+    for (UINT flag : {DT_NOPREFIX, DT_NOCLIP, DT_END_ELLIPSIS, DT_EXTERNALLEADING, DT_HIDEPREFIX}) {
+      if (rng() % 3 == 0) format |= flag;
+    }
+    std::uniform_int_distribution<int> coord(-10, 190);
+    RECT r = Normalized(RECT{coord(rng), coord(rng) / 2, coord(rng), coord(rng) / 2});
+    RECT e = r;
+    const bool opaque = rng() % 2 == 0;
+    for (HDC h : {dc(), general.dc()}) {
+      PatBlt(h, 0, 0, 200, 120, WHITENESS);
+      SetBkMode(h, opaque ? OPAQUE : TRANSPARENT);
+      SetBkColor(h, RGB(200, 220, 240));
+      SetTextColor(h, RGB(20, 40, 60));
+    }
+    DRAWTEXTPARAMS params{};
+    params.cbSize = sizeof params;
+    const auto* text = reinterpret_cast<const WCHAR*>(caption.c_str());
+    const int length = static_cast<int>(caption.size());
+    ASSERT_EQ(DrawTextW(dc(), text, length, &r, format), DrawTextExW(general.dc(), text, length, &e, format, &params))
+        << "case " << n;
+    int differing = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) differing += grid_.At(x, y) != general.At(x, y);
+    ASSERT_EQ(differing, 0) << "case " << n << " format " << std::hex << format;
+  }
+}
+
 TEST_F(DrawTextTest, RightToLeftReadingDrawsInDisplayOrder) {
   PixelGrid expected(200, 120);
   PrepareForText(expected);

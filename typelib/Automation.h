@@ -1,14 +1,20 @@
-// The automation codes late binding speaks: the invoke kinds, the result
-// codes of a dispatch call and the special dispatch identifiers, with the
-// platform's own values, and the run-time error a failed call turns into.
+// The automation codes late binding speaks: the invoke kinds and the special
+// dispatch identifiers, with the platform's own values (the result codes are
+// the platform's, platform/system/ComResults.h), and the run-time error a
+// failed call turns into.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "platform/system/ComResults.h"
+
 namespace zarvel::typelib {
 
-using HRESULT = std::int32_t;
+using win::HRESULT;
+using win::S_OK;
+using win::E_INVALIDARG;
+using namespace win::com;
 using DISPID = std::int32_t;
 
 // Invoke kinds; a caller that cannot tell a method from a property read
@@ -21,22 +27,6 @@ inline constexpr std::uint16_t DISPATCH_PROPERTYPUTREF = 0x8;
 inline constexpr DISPID DISPID_VALUE = 0;
 inline constexpr DISPID DISPID_UNKNOWN = -1;
 inline constexpr DISPID DISPID_NEWENUM = -4;
-
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT S_FALSE = 1;
-inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
-inline constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
-inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
-inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = static_cast<HRESULT>(0x80020003u);
-inline constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u);
-inline constexpr HRESULT DISP_E_UNKNOWNNAME = static_cast<HRESULT>(0x80020006u);
-inline constexpr HRESULT DISP_E_EXCEPTION = static_cast<HRESULT>(0x80020009u);
-inline constexpr HRESULT DISP_E_BADPARAMCOUNT = static_cast<HRESULT>(0x8002000Eu);
-inline constexpr HRESULT DISP_E_PARAMNOTOPTIONAL = static_cast<HRESULT>(0x8002000Fu);
-inline constexpr HRESULT CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
-inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111u);
-inline constexpr HRESULT SELFREG_E_CLASS = static_cast<HRESULT>(0x80040201u);
 
 // What a member that failed with a run-time error reports to its caller
 // alongside DISP_E_EXCEPTION.

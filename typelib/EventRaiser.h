@@ -38,7 +38,7 @@ class EventRaiser {
       sink_->Invoke(m->dispId, packed);
     } catch (const std::exception&) {
     }
-    std::size_t i = 0;
+    [[maybe_unused]] std::size_t i = 0;
     (ReadBack(m->params[i], packed[i], args, i), ...);
     // Held here, not through `packed`, which the sink may have overwritten.
     for (const auto& data : lent) data->Release();

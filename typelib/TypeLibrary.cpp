@@ -13,7 +13,7 @@ namespace zarvel::typelib {
 namespace {
 
 const InterfaceInfo& NoInterface() {
-  static const InterfaceInfo none{"", ""};
+  static const InterfaceInfo none{"", "", InterfaceKind::Dispatch, {}};
   return none;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/HandleTable.h"
+#include "platform/system/Resources.h"
 
 namespace win {
 namespace {
@@ -90,7 +91,10 @@ HMODULE LoadLibraryA(const char* name) {
       return handle;
     }
   }
-  if (std::find(std::begin(kBuiltIn), std::end(kBuiltIn), canonical) == std::end(kBuiltIn)) return 0;
+  if (std::find(std::begin(kBuiltIn), std::end(kBuiltIn), canonical) == std::end(kBuiltIn) &&
+      !HasLibraryResources(canonical)) {
+    return 0;
+  }
   if (canonical == kVisualStyles && !state.visualStylesPresent) return 0;
   const HMODULE handle = HandleTable::Instance().Add(std::make_shared<ModuleObject>(canonical));
   if (handle) state.loaded.emplace_back(canonical, handle);
@@ -113,6 +117,8 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
   auto object = HandleTable::Instance().Get<ModuleObject>(module);
   return object ? CopyName(object->name, buffer, size) : 0;
 }
+
+std::string ModuleBaseName(std::string_view name) { return CanonicalName(name); }
 
 void SetVisualStylesLibraryPresent(bool present) {
   ModuleState& state = State();

@@ -1,5 +1,6 @@
 // Module loading by name. The platform's own libraries are built in, so
-// loading one only hands out a reference-counted module handle; the
+// loading one only hands out a reference-counted module handle (so does a
+// library that registered its resources, see Resources.h); the
 // visual-styles library "uxtheme.dll" is there only while the platform
 // setting says so. There is no GetProcAddress: callers use the built-in
 // entry points directly once the load has succeeded.
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/system/SystemTypes.h"
 
@@ -20,6 +22,10 @@ BOOL FreeLibrary(HMODULE module);
 // that is too small gets the name cut to size - 1 characters and NUL, and the
 // result is size.
 DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size);
+
+// A library's canonical name: lower case, no directory, ".dll" added to a
+// bare name (a trailing point means no extension).
+std::string ModuleBaseName(std::string_view name);
 
 // Settings: whether the visual-styles library is installed (default yes).
 // Modules already loaded stay loaded.

@@ -127,6 +127,27 @@ LONG RegDeleteValueA(HKEY key, const char* valueName) {
   return ERROR_SUCCESS;
 }
 
+LONG RegDeleteTreeA(HKEY key, const char* subKey) {
+  RegistryStore& store = RegistryStore::Instance();
+  std::shared_ptr<RegistryNode> node;
+  REGSAM access = 0;
+  if (LONG status = store.Resolve(key, node, access); status != ERROR_SUCCESS) return status;
+  std::vector<std::string> parts;
+  if (!SplitRegistryPath(NameOf(subKey), parts)) return ERROR_BAD_PATHNAME;
+  if (parts.empty()) {
+    while (!node->Keys().empty()) node->RemoveKey(node->Keys().front()->Name());
+    while (!node->Values().empty()) node->DeleteValue(node->Values().front().name);
+  } else {
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+      node = node->FindKey(parts[i]);
+      if (!node) return ERROR_FILE_NOT_FOUND;
+    }
+    if (!node->RemoveKey(parts.back())) return ERROR_FILE_NOT_FOUND;
+  }
+  store.Save();
+  return ERROR_SUCCESS;
+}
+
 LONG RegCloseKey(HKEY key) {
   if (key >= HKEY_CLASSES_ROOT && key <= HKEY_USERS) return ERROR_SUCCESS;
   if (!HandleTable::Instance().Get<RegistryKeyObject>(key)) return ERROR_INVALID_HANDLE;

@@ -18,6 +18,9 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClas
 LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
 LONG RegDeleteValueA(HKEY key, const char* valueName);
+// Deletes the subkey with all its subkeys and values; with no subkey, the
+// key's own subkeys and values (the key itself stays).
+LONG RegDeleteTreeA(HKEY key, const char* subKey);
 LONG RegCloseKey(HKEY key);
 
 // Settings and inspection: the file the registry lives in (see

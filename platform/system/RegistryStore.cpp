@@ -40,6 +40,10 @@ std::shared_ptr<RegistryNode> RegistryNode::AddKey(std::string name) {
   return keys_.back();
 }
 
+bool RegistryNode::RemoveKey(std::string_view name) {
+  return std::erase_if(keys_, [name](const auto& key) { return SameName(key->Name(), name); }) != 0;
+}
+
 const RegistryValue* RegistryNode::FindValue(std::string_view name) const {
   for (const auto& value : values_) {
     if (SameName(value.name, name)) return &value;

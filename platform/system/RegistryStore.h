@@ -38,6 +38,8 @@ class RegistryNode {
   // The existing key of that name, else a new one; null beyond kMaxDepth.
   std::shared_ptr<RegistryNode> AddKey(std::string name);
   const std::vector<std::shared_ptr<RegistryNode>>& Keys() const { return keys_; }
+  // Drops the subkey with everything below it; false when there is none.
+  bool RemoveKey(std::string_view name);
 
   const RegistryValue* FindValue(std::string_view name) const;
   void SetValue(RegistryValue value);

@@ -31,6 +31,12 @@ struct Traits<R (C::*)(A...) const> : Traits<R (C::*)(A...)> {};
 template <class T>
 T FromVariant(const host::Variant& v) {
   using U = std::remove_cvref_t<T>;
+  // The dispatcher hands over values already of the parameter's type; the
+  // conversions below are for by-reference values a sink left.
+  if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int16_t> || std::is_same_v<U, std::int32_t> ||
+                std::is_same_v<U, float> || std::is_same_v<U, std::string>) {
+    if (const U* exact = v.If<U>()) return *exact;
+  }
   if constexpr (std::is_same_v<U, host::Variant>) {
     return v;
   } else if constexpr (std::is_same_v<U, bool>) {

@@ -31,8 +31,28 @@ Operation OperationFor(const MemberInfo& m, std::uint16_t flags) {
   return Operation::None;
 }
 
+template <class T>
+bool Exact(const Variant& v, Variant& out) {
+  if (!v.If<T>()) return false;
+  out = v;
+  return true;
+}
+
+// A value of the type already: no conversion to run.
+bool AlreadyOf(const Variant& v, ValueType type, Variant& out) {
+  switch (type) {
+    case ValueType::Boolean: return Exact<bool>(v, out);
+    case ValueType::Integer: return Exact<std::int16_t>(v, out);
+    case ValueType::Long: return Exact<std::int32_t>(v, out);
+    case ValueType::Single: return Exact<float>(v, out);
+    case ValueType::String: return Exact<std::string>(v, out);
+    default: return false;
+  }
+}
+
 // The value converted to the type, or false when it does not convert.
 bool Coerce(const Variant& v, const TypeRef& type, Variant& out) {
+  if (AlreadyOf(v, type.kind, out)) return true;
   try {
     switch (type.kind) {
       case ValueType::Boolean: out = Variant(host::CBool(v)); return true;

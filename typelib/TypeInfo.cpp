@@ -3,7 +3,6 @@
 #include "typelib/TypeInfo.h"
 
 #include "host/values/ErrorNumbers.h"
-#include "host/values/TextFold.h"
 
 namespace zarvel::typelib {
 
@@ -15,9 +14,25 @@ std::size_t MemberInfo::RequiredParams() const {
   return required;
 }
 
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Member names are plain ASCII, so a name of another length, or with any
+// other byte, is another name.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const MemberInfo* InterfaceInfo::Find(std::string_view memberName) const {
   for (const MemberInfo& m : members) {
-    if (host::EqualsNoCase(m.name, memberName)) return &m;
+    if (SameName(m.name, memberName)) return &m;
   }
   return nullptr;
 }

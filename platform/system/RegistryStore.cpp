@@ -41,7 +41,18 @@ std::shared_ptr<RegistryNode> RegistryNode::AddKey(std::string name) {
 }
 
 bool RegistryNode::RemoveKey(std::string_view name) {
-  return std::erase_if(keys_, [name](const auto& key) { return SameName(key->Name(), name); }) != 0;
+  const auto key = FindKey(name);
+  if (!key) return false;
+  // Marked all the way down, without recursion: keys nest 512 deep.
+  std::vector<RegistryNode*> pending = {key.get()};
+  while (!pending.empty()) {
+    RegistryNode* node = pending.back();
+    pending.pop_back();
+    node->deleted_ = true;
+    for (const auto& child : node->keys_) pending.push_back(child.get());
+  }
+  std::erase(keys_, key);
+  return true;
 }
 
 const RegistryValue* RegistryNode::FindValue(std::string_view name) const {
@@ -99,7 +110,7 @@ LONG RegistryStore::Resolve(HKEY key, std::shared_ptr<RegistryNode>& node, REGSA
   }
   auto object = HandleTable::Instance().Get<RegistryKeyObject>(key);
   if (!object) return ERROR_INVALID_HANDLE;
-  if (object->generation != generation_) return ERROR_KEY_DELETED;
+  if (object->generation != generation_ || object->node->Deleted()) return ERROR_KEY_DELETED;
   node = object->node;
   access = object->access;
   return ERROR_SUCCESS;

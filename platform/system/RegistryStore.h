@@ -39,7 +39,9 @@ class RegistryNode {
   std::shared_ptr<RegistryNode> AddKey(std::string name);
   const std::vector<std::shared_ptr<RegistryNode>>& Keys() const { return keys_; }
   // Drops the subkey with everything below it; false when there is none.
+  // Handles still open on them then fail with ERROR_KEY_DELETED.
   bool RemoveKey(std::string_view name);
+  bool Deleted() const { return deleted_; }
 
   const RegistryValue* FindValue(std::string_view name) const;
   void SetValue(RegistryValue value);
@@ -49,6 +51,7 @@ class RegistryNode {
  private:
   std::string name_;
   int depth_ = 0;
+  bool deleted_ = false;
   std::vector<std::shared_ptr<RegistryNode>> keys_;
   std::vector<RegistryValue> values_;
 };

@@ -161,6 +161,27 @@ TEST_F(Registry, DeletedValuesStayDeleted) {
   RegCloseKey(key);
 }
 
+TEST_F(Registry, DeleteTreeRemovesEverythingBelowAndOpenHandlesFail) {
+  HKEY leaf = Create("Software\\Tree\\A\\B");
+  HKEY sibling = Create("Software\\Tree2");
+  SetString(leaf, "Value", "x");
+  EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, "software\\TREE"), ERROR_SUCCESS);
+  EXPECT_EQ(SetString(leaf, "Value", "y"), ERROR_KEY_DELETED);
+  HKEY opened = 0;
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Tree\\A", 0, KEY_READ, &opened), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\Tree"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetString(sibling, "Kept", "z"), ERROR_SUCCESS);  // a key whose name only starts alike stays
+  // No subkey: the key's contents go, the key stays.
+  EXPECT_EQ(RegDeleteTreeA(sibling, nullptr), ERROR_SUCCESS);
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExA(sibling, "Kept", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetString(sibling, "Again", "z"), ERROR_SUCCESS);
+  RegCloseKey(leaf);
+  RegCloseKey(sibling);
+  SetRegistryFile(file_);  // the deletion was saved
+  EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Tree", 0, KEY_READ, &opened), ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(Registry, FailuresReturnThePlatformsCodes) {
   HKEY key = Create(kSwitchKey);
   HKEY out = 0x1234;

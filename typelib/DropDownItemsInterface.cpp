@@ -3,7 +3,6 @@
 // dispatch identifiers, types, defaults and the C++ members they reach.
 #include <memory>
 
-#include "host/values/RuntimeError.h"
 #include "items/DropDownItem.h"
 #include "items/DropDownItems.h"
 #include "typelib/Binding.h"

@@ -6,6 +6,7 @@
 #include "host/container/DataObject.h"
 #include "host/container/DesignTimer.h"
 #include "host/container/PopupMenuService.h"
+#include "host/forms/FormRenderer.h"
 #include "platform/user/Clock.h"
 #include "platform/user/InputSynthesis.h"
 #include "platform/user/ModalLoop.h"
@@ -95,13 +96,7 @@ std::shared_ptr<RecordingControl> FormFixture::AddRecorder(const std::string& na
   return control;
 }
 
-void FormFixture::Pump() {
-  MSG m;
-  for (int guard = 0; guard < 10000 && PeekMessageA(&m, 0, 0, 0, PM_REMOVE); ++guard) {
-    TranslateMessage(&m);
-    DispatchMessageA(&m);
-  }
-}
+void FormFixture::Pump() { host::FormRenderer::DispatchPending(); }
 
 POINT FormFixture::ScreenOf(const host::UserControl& control, int x, int y) const {
   POINT p{x, y};

@@ -1,6 +1,6 @@
 // The host's intrinsic controls on a shown form: what each paints, how
 // each behaves under real input, and that each keeps its properties through
-// a form document. A sheet of all of them is written as a PNG.
+// a form document. A sheet of all of them is checked against its golden image.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "host/forms/Form.h"
 #include "host/forms/FormEvents.h"
+#include "host/forms/FormRenderer.h"
 #include "host/persistence/FormFile.h"
 #include "host/pictures/PictureCodec.h"
 #include "host/container/UserControlToolTip.h"
@@ -25,6 +26,7 @@
 #include "platform/user/WindowInspection.h"
 #include "platform/user/Windows.h"
 #include "tests/support/ExpectError.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/PixelGrid.h"
 
 namespace {
@@ -67,13 +69,7 @@ class IntrinsicControlsTest : public ::testing::Test {
     Pump();
   }
 
-  static void Pump() {
-    MSG m;
-    for (int guard = 0; guard < 10000 && PeekMessageA(&m, 0, 0, 0, PM_REMOVE); ++guard) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-  }
+  static void Pump() { host::FormRenderer::DispatchPending(); }
 
   // A client pixel of the control as the screen shows it.
   static COLORREF PixelOf(const host::UserControl& control, int x, int y) {
@@ -181,11 +177,9 @@ TEST_F(IntrinsicControlsTest, ASheetOfEveryControl) {
   form_->SetDefaultButton(ok);
   ShowAndPaint();
   cancel->SetFocus();  // the focused button shows the default frame and the focus rectangle
-  Pump();
-
-  const std::filesystem::path dir = std::filesystem::path(zarvel::test::TestOutputDir()) / "controls";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(SaveWindowPng(form_->hWnd(), (dir / "intrinsic-controls.png").string()));
+  const auto sheet = host::FormRenderer::Render(*form_);
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(zarvel::test::GoldenImage("host/intrinsic-controls").Check(*sheet));
 }
 
 // ---- Label ----------------------------------------------------------------------

@@ -43,6 +43,18 @@ RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
+RECT BoundingBox(std::span<const RECT> rects) {
+  if (rects.empty()) return RECT{};
+  RECT box = rects.front();
+  for (const RECT& r : rects.subspan(1)) {
+    box.left = std::min(box.left, r.left);
+    box.top = std::min(box.top, r.top);
+    box.right = std::max(box.right, r.right);
+    box.bottom = std::max(box.bottom, r.bottom);
+  }
+  return box;
+}
+
 BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b) {
   if (!out || !a || !b) return FALSE;
   *out = Intersection(*a, *b);

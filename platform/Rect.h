@@ -3,6 +3,8 @@
 // bottom not below top) is empty.
 #pragma once
 
+#include <span>
+
 #include "platform/Types.h"
 
 namespace win {
@@ -24,5 +26,8 @@ inline LONG Width(const RECT& r) { return r.right - r.left; }
 inline LONG Height(const RECT& r) { return r.bottom - r.top; }
 RECT Intersection(const RECT& a, const RECT& b);  // an empty result is {0,0,0,0}
 RECT Normalized(const RECT& r);                    // swaps reversed edges
+// The smallest rectangle holding every rectangle of the list, each taken as
+// it is; {0,0,0,0} for an empty list.
+RECT BoundingBox(std::span<const RECT> rects);
 
 }  // namespace win

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Rect.h"
 #include "platform/gdi/BrushPainter.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SpanMath.h"
@@ -41,13 +42,7 @@ BOOL ExtFloodFill(HDC h, int x, int y, COLORREF colour, UINT type) {
 
   // The visible pixels, as a mask over the clip's bounding box.
   const std::span<const RECT> clip = target.Clip();
-  RECT bounds = clip.front();
-  for (const RECT& c : clip) {
-    bounds.left = std::min(bounds.left, c.left);
-    bounds.top = std::min(bounds.top, c.top);
-    bounds.right = std::max(bounds.right, c.right);
-    bounds.bottom = std::max(bounds.bottom, c.bottom);
-  }
+  const RECT bounds = BoundingBox(clip);
   const int cols = bounds.right - bounds.left;
   const int rows = bounds.bottom - bounds.top;
   // 0 outside the clip, 1 open, 2 taken.

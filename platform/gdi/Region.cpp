@@ -127,17 +127,7 @@ void Region::Normalise(std::vector<RECT> rects) {
   rects_ = Sweep(valid, {}, [](bool covered, bool) { return covered; });
 }
 
-RECT Region::Box() const {
-  if (rects_.empty()) return RECT{};
-  RECT box = rects_.front();
-  for (const RECT& r : rects_) {
-    box.left = std::min(box.left, r.left);
-    box.top = std::min(box.top, r.top);
-    box.right = std::max(box.right, r.right);
-    box.bottom = std::max(box.bottom, r.bottom);
-  }
-  return box;
-}
+RECT Region::Box() const { return BoundingBox(rects_); }
 
 int Region::Complexity() const {
   if (rects_.empty()) return NULLREGION;

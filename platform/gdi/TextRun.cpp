@@ -37,12 +37,11 @@ struct Bounds {
 
 Bounds VisibleBounds(const RasterTarget& target, const RECT* clip) {
   Bounds b{0, 0, 0, 0};
-  bool any = false;
-  for (const RECT& c : target.Clip()) {
-    const long l = c.left - target.Offset().x, t = c.top - target.Offset().y;
-    const long r = c.right - target.Offset().x, btm = c.bottom - target.Offset().y;
-    if (!any) b = {l, t, r, btm}, any = true;
-    b = {std::min(b.left, l), std::min(b.top, t), std::max(b.right, r), std::max(b.bottom, btm)};
+  const bool any = !target.Clip().empty();
+  if (any) {
+    const RECT c = BoundingBox(target.Clip());
+    const POINT off = target.Offset();
+    b = {long{c.left} - off.x, long{c.top} - off.y, long{c.right} - off.x, long{c.bottom} - off.y};
   }
   if (any && clip) {
     b = {std::max(b.left, long{clip->left}), std::max(b.top, long{clip->top}), std::min(b.right, long{clip->right}),

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Rect.h"
+
 namespace win {
 namespace {
 
@@ -73,20 +75,10 @@ float DistanceToShape(const ThemeRecipe& recipe, const RECT& rect, float x, floa
 
 // The logical bounds of everything the target may write.
 RECT TargetBounds(const RasterTarget& target) {
-  RECT bounds{};
-  bool any = false;
+  if (target.Clip().empty()) return RECT{};
+  const RECT bounds = BoundingBox(target.Clip());
   const POINT off = target.Offset();
-  for (const RECT& c : target.Clip()) {
-    const RECT r{c.left - off.x, c.top - off.y, c.right - off.x, c.bottom - off.y};
-    if (!any) {
-      bounds = r;
-      any = true;
-    } else {
-      bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-                std::max(bounds.bottom, r.bottom)};
-    }
-  }
-  return bounds;
+  return RECT{bounds.left - off.x, bounds.top - off.y, bounds.right - off.x, bounds.bottom - off.y};
 }
 
 }  // namespace

@@ -12,25 +12,18 @@ void ErrObject::Raise(int32_t number, std::optional<std::string> source,
                       std::optional<int32_t> helpContext) {
   // A new number with no description of its own must not inherit the text
   // of a different, earlier error.
-  if (!description && number != number_) description_.clear();
-  number_ = number;
-  if (source) source_ = std::move(*source);
-  if (description) description_ = std::move(*description);
-  if (helpFile) helpFile_ = std::move(*helpFile);
-  if (helpContext) helpContext_ = *helpContext;
-  line_ = 0;
-  if (description_.empty()) description_ = std::string(err::StandardDescription(number));
+  if (!description && number != record_.number) record_.description.clear();
+  record_.number = number;
+  if (source) record_.source = std::move(*source);
+  if (description) record_.description = std::move(*description);
+  if (helpFile) record_.helpFile = std::move(*helpFile);
+  if (helpContext) record_.helpContext = *helpContext;
+  record_.line = 0;
+  if (record_.description.empty()) record_.description = std::string(err::StandardDescription(number));
   throw ToError();
 }
 
-void ErrObject::Capture(const RuntimeError& error) {
-  number_ = error.Number();
-  source_ = error.Source();
-  description_ = error.Description();
-  helpFile_ = error.HelpFile();
-  helpContext_ = error.HelpContext();
-  line_ = error.Line();
-}
+void ErrObject::Capture(const RuntimeError& error) { record_ = error.Record(); }
 
 void ErrObject::CaptureCurrentException() {
   try {
@@ -46,9 +39,7 @@ void ErrObject::CaptureCurrentException() {
   }
 }
 
-RuntimeError ErrObject::ToError() const {
-  return RuntimeError(number_, source_, description_, helpFile_, helpContext_, line_);
-}
+RuntimeError ErrObject::ToError() const { return RuntimeError(record_); }
 
 ErrObject& Err() {
   thread_local ErrObject current;

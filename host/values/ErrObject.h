@@ -13,18 +13,19 @@ namespace host {
 
 class ErrObject {
  public:
-  int32_t Number() const { return number_; }
-  const std::string& Source() const { return source_; }
-  const std::string& Description() const { return description_; }
-  const std::string& HelpFile() const { return helpFile_; }
-  int32_t HelpContext() const { return helpContext_; }
+  const ErrorRecord& Record() const { return record_; }
+  int32_t Number() const { return record_.number; }
+  const std::string& Source() const { return record_.source; }
+  const std::string& Description() const { return record_.description; }
+  const std::string& HelpFile() const { return record_.helpFile; }
+  int32_t HelpContext() const { return record_.helpContext; }
   // The line of the failing statement (the host's Erl); 0 when none was recorded.
-  int32_t Line() const { return line_; }
+  int32_t Line() const { return record_.line; }
 
-  void SetNumber(int32_t number) { number_ = number; }
-  void SetSource(std::string source) { source_ = std::move(source); }
-  void SetDescription(std::string description) { description_ = std::move(description); }
-  void SetLine(int32_t line) { line_ = line; }
+  void SetNumber(int32_t number) { record_.number = number; }
+  void SetSource(std::string source) { record_.source = std::move(source); }
+  void SetDescription(std::string description) { record_.description = std::move(description); }
+  void SetLine(int32_t line) { record_.line = line; }
 
   // Back to "no error": number 0, every text empty, line 0.
   void Clear();
@@ -48,12 +49,7 @@ class ErrObject {
   RuntimeError ToError() const;
 
  private:
-  int32_t number_ = 0;
-  std::string source_;
-  std::string description_;
-  std::string helpFile_;
-  int32_t helpContext_ = 0;
-  int32_t line_ = 0;
+  ErrorRecord record_;
 };
 
 // This thread's current-error object.

@@ -5,13 +5,12 @@ namespace host {
 
 RuntimeError::RuntimeError(int32_t number, std::string source, std::string description,
                            std::string helpFile, int32_t helpContext, int32_t line)
-    : number_(number),
-      source_(std::move(source)),
-      description_(description.empty() ? std::string(err::StandardDescription(number))
-                                       : std::move(description)),
-      helpFile_(std::move(helpFile)),
-      helpContext_(helpContext),
-      line_(line) {}
+    : RuntimeError(ErrorRecord{number, std::move(source), std::move(description), std::move(helpFile), helpContext,
+                               line}) {}
+
+RuntimeError::RuntimeError(ErrorRecord record) : record_(std::move(record)) {
+  if (record_.description.empty()) record_.description = std::string(err::StandardDescription(record_.number));
+}
 
 void Raise(int32_t number, std::string source) { throw RuntimeError(number, std::move(source)); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/values/ErrorNumbers.h"
+#include "host/values/ErrorRecord.h"
 
 namespace host {
 
@@ -16,26 +17,25 @@ class RuntimeError : public std::exception {
   explicit RuntimeError(int32_t number, std::string source = {}, std::string description = {},
                         std::string helpFile = {}, int32_t helpContext = 0, int32_t line = 0);
 
-  int32_t Number() const { return number_; }
-  const std::string& Source() const { return source_; }
-  const std::string& Description() const { return description_; }
-  const std::string& HelpFile() const { return helpFile_; }
-  int32_t HelpContext() const { return helpContext_; }
+  // The record as it is; an empty description takes the standard text.
+  explicit RuntimeError(ErrorRecord record);
+
+  const ErrorRecord& Record() const { return record_; }
+  int32_t Number() const { return record_.number; }
+  const std::string& Source() const { return record_.source; }
+  const std::string& Description() const { return record_.description; }
+  const std::string& HelpFile() const { return record_.helpFile; }
+  int32_t HelpContext() const { return record_.helpContext; }
   // The line number recorded for the failing statement; 0 when none is.
-  int32_t Line() const { return line_; }
+  int32_t Line() const { return record_.line; }
 
-  void SetSource(std::string source) { source_ = std::move(source); }
-  void SetLine(int32_t line) { line_ = line; }
+  void SetSource(std::string source) { record_.source = std::move(source); }
+  void SetLine(int32_t line) { record_.line = line; }
 
-  const char* what() const noexcept override { return description_.c_str(); }
+  const char* what() const noexcept override { return record_.description.c_str(); }
 
  private:
-  int32_t number_;
-  std::string source_;
-  std::string description_;
-  std::string helpFile_;
-  int32_t helpContext_;
-  int32_t line_;
+  ErrorRecord record_;
 };
 
 // Throws the error with the standard description of its number.

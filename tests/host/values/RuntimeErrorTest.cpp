@@ -79,6 +79,23 @@ TEST(ErrObject, RaiseCaptureAndClear) {
   e.Clear();
 }
 
+TEST(ErrObject, AnErrorPassesThroughTheObjectWithEveryFieldOfItsRecord) {
+  ErrObject& e = Err();
+  const RuntimeError thrown(ErrorRecord{50001, "Zarvel", "Own text", "Zarvel1.chm", 4321, 77});
+  e.Capture(thrown);
+  const RuntimeError again = e.ToError();
+  for (const ErrorRecord* r : {&e.Record(), &again.Record()}) {
+    EXPECT_EQ(r->number, 50001);
+    EXPECT_EQ(r->source, "Zarvel");
+    EXPECT_EQ(r->description, "Own text");
+    EXPECT_EQ(r->helpFile, "Zarvel1.chm");
+    EXPECT_EQ(r->helpContext, 4321);
+    EXPECT_EQ(r->line, 77);
+  }
+  EXPECT_EQ(RuntimeError(ErrorRecord{9}).Description(), "Subscript out of range");  // an empty text is the standard one
+  e.Clear();
+}
+
 TEST(ErrObject, OnePerThread) {
   Err().Clear();
   Err().SetNumber(5);

@@ -7,7 +7,6 @@
 // one pixel right and down.
 #include "host/controls/CommandButton.h"
 
-#include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
@@ -27,21 +26,13 @@ CommandButton::CommandButton() : IntrinsicControl("CommandButton"), font_([this]
   SetDefaultCancel(true);
 }
 
-void CommandButton::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
-  SetAccessKeys(CaptionAccessKeys(caption_));
-  Changed("Caption");
-}
+void CommandButton::SetCaption(std::string caption) { SetProperty("Caption", Variant(std::move(caption))); }
 
-void CommandButton::SetFont(std::shared_ptr<StdFont> font) {
-  font_.SetFont(std::move(font));
-  Changed("Font");
-}
+void CommandButton::SetFont(std::shared_ptr<StdFont> font) { SetProperty("Font", PropertyTable::To(font)); }
 
-void CommandButton::SetBackColor(uint32_t colour) {
-  Store(backColor_, colour, "BackColor");
-}
+void CommandButton::SetBackColor(uint32_t colour) { SetColorProperty("BackColor", colour); }
+
+void CommandButton::UpdateAccessKeys() { SetAccessKeys(CaptionAccessKeys(caption_)); }
 
 void CommandButton::Draw(HDC dc) {
   RECT face{0, 0, ScaleWidth(), ScaleHeight()};
@@ -119,22 +110,17 @@ void CommandButton::OnLostFocus() {
 void CommandButton::OnInitProperties() {
   caption_ = Ambient().DisplayName();
   font_.SetFont(Ambient().Font()->Clone());
-  SetAccessKeys(CaptionAccessKeys(caption_));
+  UpdateAccessKeys();
 }
 
-void CommandButton::OnReadProperties(PropertyBag& bag) {
-  caption_ = ReadText(bag, "Caption", "");
-  font_.SetFont(ReadFont(bag, "Font", Ambient().Font()->Clone()));
-  backColor_ = ReadColor(bag, "BackColor", 0x8000000F);
-  ReadCommon(bag);
-  SetAccessKeys(CaptionAccessKeys(caption_));
-}
-
-void CommandButton::OnWriteProperties(PropertyBag& bag) {
-  WriteText(bag, "Caption", caption_, "");
-  WriteFont(bag, "Font", font_.Font(), Ambient().Font());
-  WriteColor(bag, "BackColor", backColor_, 0x8000000F);
-  WriteCommon(bag);
+std::span<const PropertyRow> CommandButton::OwnProperties() const {
+  using K = PropertyKind;
+  static constexpr PropertyRow kRows[] = {
+      Field<&CommandButton::caption_>("Caption", K::Text).Then<&CommandButton::UpdateAccessKeys>(),
+      Field<&CommandButton::font_>("Font", K::Font),
+      Field<&CommandButton::backColor_>("BackColor", K::Color, 0x8000000F),
+  };
+  return kRows;
 }
 
 }  // namespace host::controls

@@ -28,8 +28,8 @@ class CommandButton : public IntrinsicControl {
 
  protected:
   void OnInitProperties() override;
-  void OnReadProperties(PropertyBag& bag) override;
-  void OnWriteProperties(PropertyBag& bag) override;
+  std::span<const PropertyRow> OwnProperties() const override;
+  void OnPropertiesRead() override { UpdateAccessKeys(); }
   void Draw(win::HDC dc) override;
   void OnAmbientChanged(const std::string& propertyName) override;
   void OnMouseDown(int16_t& button, int16_t& shift, float& x, float& y) override;
@@ -42,6 +42,8 @@ class CommandButton : public IntrinsicControl {
   void OnLostFocus() override;
 
  private:
+  void UpdateAccessKeys();
+
   std::string caption_;
   FontBinding font_;
   uint32_t backColor_ = 0x8000000F;

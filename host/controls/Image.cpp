@@ -1,8 +1,6 @@
 // The intrinsic image.
 #include "host/controls/Image.h"
 
-#include "host/values/RuntimeError.h"
-#include "host/controls/BagValues.h"
 #include "platform/gdi/Gdi.h"
 
 namespace host::controls {
@@ -11,23 +9,11 @@ using namespace win;
 
 Image::Image() : IntrinsicControl("Image") { SetCanGetFocus(false); }
 
-void Image::SetPicture(std::shared_ptr<StdPicture> picture) {
-  picture_ = std::move(picture);
-  FitToPicture();
-  Changed("Picture");
-}
+void Image::SetPicture(std::shared_ptr<StdPicture> picture) { SetProperty("Picture", PropertyTable::To(picture)); }
 
-void Image::SetStretch(bool stretch) {
-  if (stretch == stretch_) return;
-  stretch_ = stretch;
-  FitToPicture();
-  Changed("Stretch");
-}
+void Image::SetStretch(bool stretch) { SetProperty("Stretch", stretch); }
 
-void Image::SetBorderStyle(int16_t style) {
-  if (style != 0 && style != 1) Raise(err::InvalidPropertyValue, "Image");
-  Store(borderStyle_, style, "BorderStyle");
-}
+void Image::SetBorderStyle(int16_t style) { SetProperty("BorderStyle", style); }
 
 void Image::FitToPicture() {
   if (stretch_ || !picture_ || hWnd() == 0) return;
@@ -52,18 +38,14 @@ void Image::Draw(HDC dc) {
   }
 }
 
-void Image::OnReadProperties(PropertyBag& bag) {
-  picture_ = ReadPicture(bag, "Picture");
-  stretch_ = ReadBool(bag, "Stretch", false);
-  borderStyle_ = static_cast<int16_t>(ReadRange(bag, "BorderStyle", 0, 0, 1));
-  ReadCommon(bag);
-}
-
-void Image::OnWriteProperties(PropertyBag& bag) {
-  WritePicture(bag, "Picture", picture_);
-  WriteBool(bag, "Stretch", stretch_, false);
-  WriteLong(bag, "BorderStyle", borderStyle_, 0);
-  WriteCommon(bag);
+std::span<const PropertyRow> Image::OwnProperties() const {
+  using K = PropertyKind;
+  static constexpr PropertyRow kRows[] = {
+      Field<&Image::picture_>("Picture", K::Picture).Then<&Image::FitToPicture>(),
+      Field<&Image::stretch_>("Stretch", K::Bool).Then<&Image::FitToPicture>(),
+      Field<&Image::borderStyle_>("BorderStyle", K::Long).Range(0, 1),
+  };
+  return kRows;
 }
 
 }  // namespace host::controls

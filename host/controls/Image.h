@@ -23,8 +23,7 @@ class Image : public IntrinsicControl {
   void SetBorderStyle(int16_t style);
 
  protected:
-  void OnReadProperties(PropertyBag& bag) override;
-  void OnWriteProperties(PropertyBag& bag) override;
+  std::span<const PropertyRow> OwnProperties() const override;
   void Draw(win::HDC dc) override;
 
  private:

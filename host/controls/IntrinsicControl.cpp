@@ -1,8 +1,7 @@
 // The intrinsic controls' shared part.
 #include "host/controls/IntrinsicControl.h"
 
-#include "host/container/UserControlPropertyError.h"
-#include "host/controls/BagValues.h"
+#include "host/values/RuntimeError.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Windows.h"
@@ -41,31 +40,61 @@ void IntrinsicControl::PaintBeneath(HDC dc) const {
   }
 }
 
-void IntrinsicControl::SetTag(std::string tag) {
-  if (tag == tag_) return;
-  tag_ = std::move(tag);
-  PropertyChanged("Tag");
-}
+void IntrinsicControl::SetTag(std::string tag) { SetProperty("Tag", Variant(std::move(tag))); }
 
 void IntrinsicControl::OnClick() {
   if (auto form = Parent()) form->ControlClicked(*this);
 }
 
-void IntrinsicControl::ReadCommon(const PropertyBag& bag) {
-  SetEnabled(ReadBool(bag, "Enabled", true));
-  const int32_t pointer = ReadRange(bag, "MousePointer", vbDefault, vbDefault, vbCustom);
-  UserControlPropertyError::Reading("MousePointer", [&] { SetMousePointer(static_cast<int16_t>(pointer)); });
-  SetMouseIcon(ReadPicture(bag, "MouseIcon"));
-  tag_ = ReadText(bag, "Tag", "");
-  SetToolTipText(ReadText(bag, "ToolTipText", ""));
+// ---- Properties ------------------------------------------------------------
+
+std::span<const PropertyRow> IntrinsicControl::CommonProperties() {
+  using K = PropertyKind;
+  static constexpr PropertyRow kRows[] = {
+      Host<&UserControl::Enabled, &UserControl::SetEnabled>("Enabled", K::Bool, -1),
+      Host<&UserControl::MousePointer, &UserControl::SetMousePointer>("MousePointer", K::Long, vbDefault)
+          .Range(vbDefault, vbCustom),
+      Host<&UserControl::MouseIcon, &UserControl::SetMouseIcon>("MouseIcon", K::Picture),
+      Field<&IntrinsicControl::tag_>("Tag", K::Text).Quiet(),
+      Host<&UserControl::ToolTipText, &UserControl::SetToolTipText>("ToolTipText", K::Text),
+  };
+  return kRows;
 }
 
-void IntrinsicControl::WriteCommon(PropertyBag& bag) const {
-  WriteBool(bag, "Enabled", Enabled(), true);
-  WriteLong(bag, "MousePointer", MousePointer(), 0);
-  WritePicture(bag, "MouseIcon", MouseIcon());
-  WriteText(bag, "Tag", tag_, "");
-  WriteText(bag, "ToolTipText", ToolTipText(), "");
+void IntrinsicControl::OnReadProperties(PropertyBag& bag) {
+  PropertyTable::Read(*this, OwnProperties(), bag);
+  PropertyTable::Read(*this, CommonProperties(), bag);
+  OnPropertiesRead();
+}
+
+void IntrinsicControl::OnWriteProperties(PropertyBag& bag) {
+  PropertyTable::Write(*this, OwnProperties(), bag);
+  PropertyTable::Write(*this, CommonProperties(), bag);
+}
+
+const PropertyRow* IntrinsicControl::FindProperty(std::string_view name) const {
+  if (const PropertyRow* own = PropertyTable::Find(OwnProperties(), name)) return own;
+  return PropertyTable::Find(CommonProperties(), name);
+}
+
+Variant IntrinsicControl::GetProperty(const std::string& name) const {
+  const PropertyRow* row = FindProperty(name);
+  if (!row) Raise(err::ObjectDoesNotSupportMember, TypeName());
+  return row->load(*this);
+}
+
+void IntrinsicControl::SetProperty(const std::string& name, const Variant& value) {
+  const PropertyRow* row = FindProperty(name);
+  if (!row) Raise(err::ObjectDoesNotSupportMember, TypeName());
+  Assign(*row, value);
+}
+
+void IntrinsicControl::Assign(const PropertyRow& row, const Variant& value) {
+  const Variant converted = PropertyTable::Convert(row, value, TypeName());
+  if (!row.store(*this, converted) || row.hostHeld) return;
+  if (row.after) row.after(*this);
+  if (row.repaints) Changed(row.name);
+  else PropertyChanged(row.name);
 }
 
 void IntrinsicControl::Changed(const char* propertyName) {

@@ -1,8 +1,6 @@
 // The intrinsic label.
 #include "host/controls/Label.h"
 
-#include "host/values/RuntimeError.h"
-#include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/Text.h"
@@ -22,57 +20,27 @@ Label::Label() : IntrinsicControl("Label"), font_([this] {
   SetForwardFocus(true);
 }
 
-void Label::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
+void Label::SetCaption(std::string caption) { SetProperty("Caption", Variant(std::move(caption))); }
+
+void Label::SetFont(std::shared_ptr<StdFont> font) { SetProperty("Font", PropertyTable::To(font)); }
+
+void Label::SetBackColor(uint32_t colour) { SetColorProperty("BackColor", colour); }
+
+void Label::SetForeColor(uint32_t colour) { SetColorProperty("ForeColor", colour); }
+
+void Label::SetBackStyle(int16_t style) { SetProperty("BackStyle", style); }
+
+void Label::SetAlignment(int16_t alignment) { SetProperty("Alignment", alignment); }
+
+void Label::SetWordWrap(bool wrap) { SetProperty("WordWrap", wrap); }
+
+void Label::SetAutoSize(bool on) { SetProperty("AutoSize", on); }
+
+void Label::SetUseMnemonic(bool on) { SetProperty("UseMnemonic", on); }
+
+void Label::CaptionChanged() {
   UpdateAccessKeys();
   Fit();
-  Changed("Caption");
-}
-
-void Label::SetFont(std::shared_ptr<StdFont> font) {
-  font_.SetFont(std::move(font));
-  Fit();
-  Changed("Font");
-}
-
-void Label::SetBackColor(uint32_t colour) {
-  Store(backColor_, colour, "BackColor");
-}
-
-void Label::SetForeColor(uint32_t colour) {
-  Store(foreColor_, colour, "ForeColor");
-}
-
-void Label::SetBackStyle(int16_t style) {
-  if (style != kTransparent && style != kOpaque) Raise(err::InvalidPropertyValue, "Label");
-  Store(backStyle_, style, "BackStyle");
-}
-
-void Label::SetAlignment(int16_t alignment) {
-  if (alignment < kLeftJustify || alignment > kCenter) Raise(err::InvalidPropertyValue, "Label");
-  Store(alignment_, alignment, "Alignment");
-}
-
-void Label::SetWordWrap(bool wrap) {
-  if (wrap == wordWrap_) return;
-  wordWrap_ = wrap;
-  Fit();
-  Changed("WordWrap");
-}
-
-void Label::SetAutoSize(bool on) {
-  if (on == autoSize_) return;
-  autoSize_ = on;
-  Fit();
-  Changed("AutoSize");
-}
-
-void Label::SetUseMnemonic(bool on) {
-  if (on == useMnemonic_) return;
-  useMnemonic_ = on;
-  UpdateAccessKeys();
-  Changed("UseMnemonic");
 }
 
 void Label::UpdateAccessKeys() { SetAccessKeys(useMnemonic_ ? CaptionAccessKeys(caption_) : std::string()); }
@@ -117,31 +85,20 @@ void Label::OnInitProperties() {
   UpdateAccessKeys();
 }
 
-void Label::OnReadProperties(PropertyBag& bag) {
-  caption_ = ReadText(bag, "Caption", "");
-  font_.SetFont(ReadFont(bag, "Font", Ambient().Font()->Clone()));
-  backColor_ = ReadColor(bag, "BackColor", 0x8000000F);
-  foreColor_ = ReadColor(bag, "ForeColor", 0x80000012);
-  backStyle_ = static_cast<int16_t>(ReadRange(bag, "BackStyle", kOpaque, kTransparent, kOpaque));
-  alignment_ = static_cast<int16_t>(ReadRange(bag, "Alignment", kLeftJustify, kLeftJustify, kCenter));
-  wordWrap_ = ReadBool(bag, "WordWrap", false);
-  autoSize_ = ReadBool(bag, "AutoSize", false);
-  useMnemonic_ = ReadBool(bag, "UseMnemonic", true);
-  ReadCommon(bag);
-  UpdateAccessKeys();
-}
-
-void Label::OnWriteProperties(PropertyBag& bag) {
-  WriteText(bag, "Caption", caption_, "");
-  WriteFont(bag, "Font", font_.Font(), Ambient().Font());
-  WriteColor(bag, "BackColor", backColor_, 0x8000000F);
-  WriteColor(bag, "ForeColor", foreColor_, 0x80000012);
-  WriteLong(bag, "BackStyle", backStyle_, kOpaque);
-  WriteLong(bag, "Alignment", alignment_, kLeftJustify);
-  WriteBool(bag, "WordWrap", wordWrap_, false);
-  WriteBool(bag, "AutoSize", autoSize_, false);
-  WriteBool(bag, "UseMnemonic", useMnemonic_, true);
-  WriteCommon(bag);
+std::span<const PropertyRow> Label::OwnProperties() const {
+  using K = PropertyKind;
+  static constexpr PropertyRow kRows[] = {
+      Field<&Label::caption_>("Caption", K::Text).Then<&Label::CaptionChanged>(),
+      Field<&Label::font_>("Font", K::Font).Then<&Label::Fit>(),
+      Field<&Label::backColor_>("BackColor", K::Color, 0x8000000F),
+      Field<&Label::foreColor_>("ForeColor", K::Color, 0x80000012),
+      Field<&Label::backStyle_>("BackStyle", K::Long, kOpaque).Range(kTransparent, kOpaque),
+      Field<&Label::alignment_>("Alignment", K::Long, kLeftJustify).Range(kLeftJustify, kCenter),
+      Field<&Label::wordWrap_>("WordWrap", K::Bool).Then<&Label::Fit>(),
+      Field<&Label::autoSize_>("AutoSize", K::Bool).Then<&Label::Fit>(),
+      Field<&Label::useMnemonic_>("UseMnemonic", K::Bool, -1).Then<&Label::UpdateAccessKeys>(),
+  };
+  return kRows;
 }
 
 }  // namespace host::controls

@@ -48,14 +48,15 @@ class Label : public IntrinsicControl {
 
  protected:
   void OnInitProperties() override;
-  void OnReadProperties(PropertyBag& bag) override;
-  void OnWriteProperties(PropertyBag& bag) override;
+  std::span<const PropertyRow> OwnProperties() const override;
+  void OnPropertiesRead() override { UpdateAccessKeys(); }
   void Draw(win::HDC dc) override;
 
  private:
   win::UINT TextFormat() const;
   void Fit();
   void UpdateAccessKeys();
+  void CaptionChanged();
 
   std::string caption_;
   FontBinding font_;

@@ -8,8 +8,6 @@
 #include <algorithm>
 
 #include "host/persistence/FormDocument.h"
-#include "host/values/RuntimeError.h"
-#include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Windows.h"
@@ -18,21 +16,14 @@ namespace host::controls {
 
 using namespace win;
 
-namespace {
-// Ends lie where a form's controls may: the box around them always fits.
-int32_t ReadEnd(const PropertyBag& bag, const char* name) {
-  return ReadRange(bag, name, 0, FormBounds::kMinPosition, FormBounds::kMaxPosition);
-}
-}  // namespace
-
 Line::Line() : IntrinsicControl("Line") {
   SetCanGetFocus(false);
   SetTabStop(false);
 }
 
 void Line::SetEnds(int x1, int y1, int x2, int y2) {
-  for (int end : {x1, y1, x2, y2}) {
-    if (end < FormBounds::kMinPosition || end > FormBounds::kMaxPosition) Raise(err::InvalidPropertyValue, "Line");
+  for (auto [name, end] : {std::pair{"X1", x1}, std::pair{"Y1", y1}, std::pair{"X2", x2}, std::pair{"Y2", y2}}) {
+    PropertyTable::Convert(*FindProperty(name), Variant(static_cast<int32_t>(end)), TypeName());
   }
   x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
   Place();
@@ -42,17 +33,9 @@ void Line::SetEnds(int x1, int y1, int x2, int y2) {
   Changed("Y2");
 }
 
-void Line::SetBorderColor(uint32_t colour) {
-  Store(borderColor_, colour, "BorderColor");
-}
+void Line::SetBorderColor(uint32_t colour) { SetColorProperty("BorderColor", colour); }
 
-void Line::SetBorderWidth(int width) {
-  if (width < 1 || width > kMaxBorderWidth) Raise(err::InvalidPropertyValue, "Line");
-  if (width == borderWidth_) return;
-  borderWidth_ = width;
-  Place();
-  Changed("BorderWidth");
-}
+void Line::SetBorderWidth(int width) { SetProperty("BorderWidth", static_cast<int32_t>(width)); }
 
 void Line::Place() {
   const int grow = borderWidth_ / 2;
@@ -79,26 +62,24 @@ void Line::OnInitProperties() {
   EnableWindow(hWnd(), FALSE);  // input passes to the form
 }
 
-void Line::OnReadProperties(PropertyBag& bag) {
-  x1_ = ReadEnd(bag, "X1");
-  y1_ = ReadEnd(bag, "Y1");
-  x2_ = ReadEnd(bag, "X2");
-  y2_ = ReadEnd(bag, "Y2");
-  borderColor_ = ReadColor(bag, "BorderColor", 0x80000008);
-  borderWidth_ = ReadRange(bag, "BorderWidth", 1, 1, kMaxBorderWidth);
-  ReadCommon(bag);
-  Place();
-  EnableWindow(hWnd(), FALSE);
+// Ends lie where a form's controls may: the box around them always fits.
+std::span<const PropertyRow> Line::OwnProperties() const {
+  using K = PropertyKind;
+  constexpr int32_t kMin = FormBounds::kMinPosition, kMax = FormBounds::kMaxPosition;
+  static constexpr PropertyRow kRows[] = {
+      Field<&Line::x1_>("X1", K::Long).Range(kMin, kMax).Then<&Line::Place>(),
+      Field<&Line::y1_>("Y1", K::Long).Range(kMin, kMax).Then<&Line::Place>(),
+      Field<&Line::x2_>("X2", K::Long).Range(kMin, kMax).Then<&Line::Place>(),
+      Field<&Line::y2_>("Y2", K::Long).Range(kMin, kMax).Then<&Line::Place>(),
+      Field<&Line::borderColor_>("BorderColor", K::Color, 0x80000008),
+      Field<&Line::borderWidth_>("BorderWidth", K::Long, 1).Range(1, kMaxBorderWidth).Then<&Line::Place>(),
+  };
+  return kRows;
 }
 
-void Line::OnWriteProperties(PropertyBag& bag) {
-  WriteLong(bag, "X1", x1_, 0);
-  WriteLong(bag, "Y1", y1_, 0);
-  WriteLong(bag, "X2", x2_, 0);
-  WriteLong(bag, "Y2", y2_, 0);
-  WriteColor(bag, "BorderColor", borderColor_, 0x80000008);
-  WriteLong(bag, "BorderWidth", borderWidth_, 1);
-  WriteCommon(bag);
+void Line::OnPropertiesRead() {
+  Place();
+  EnableWindow(hWnd(), FALSE);
 }
 
 }  // namespace host::controls

@@ -27,8 +27,8 @@ class Line : public IntrinsicControl {
 
  protected:
   void OnInitProperties() override;
-  void OnReadProperties(PropertyBag& bag) override;
-  void OnWriteProperties(PropertyBag& bag) override;
+  std::span<const PropertyRow> OwnProperties() const override;
+  void OnPropertiesRead() override;
   void Draw(win::HDC dc) override;
 
  private:

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include "host/values/RuntimeError.h"
-#include "host/controls/BagValues.h"
 #include "host/controls/ControlPaint.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Windows.h"
@@ -18,53 +16,26 @@ namespace host::controls {
 
 using namespace win;
 
-namespace {
-void CheckRange(int value, int low, int high) {
-  if (value < low || value > high) Raise(err::InvalidPropertyValue, "Shape");
-}
-}  // namespace
-
 Shape::Shape() : IntrinsicControl("Shape") {
   SetCanGetFocus(false);
   SetTabStop(false);
 }
 
-void Shape::SetShapeKind(int16_t kind) {
-  CheckRange(kind, kRectangle, kRoundedSquare);
-  Store(shape_, kind, "Shape");
-}
+void Shape::SetShapeKind(int16_t kind) { SetProperty("Shape", kind); }
 
-void Shape::SetFillStyle(int16_t style) {
-  CheckRange(style, kFillSolid, kFillTransparent);
-  Store(fillStyle_, style, "FillStyle");
-}
+void Shape::SetFillStyle(int16_t style) { SetProperty("FillStyle", style); }
 
-void Shape::SetFillColor(uint32_t colour) {
-  Store(fillColor_, colour, "FillColor");
-}
+void Shape::SetFillColor(uint32_t colour) { SetColorProperty("FillColor", colour); }
 
-void Shape::SetBackStyle(int16_t style) {
-  CheckRange(style, 0, 1);
-  Store(backStyle_, style, "BackStyle");
-}
+void Shape::SetBackStyle(int16_t style) { SetProperty("BackStyle", style); }
 
-void Shape::SetBackColor(uint32_t colour) {
-  Store(backColor_, colour, "BackColor");
-}
+void Shape::SetBackColor(uint32_t colour) { SetColorProperty("BackColor", colour); }
 
-void Shape::SetBorderColor(uint32_t colour) {
-  Store(borderColor_, colour, "BorderColor");
-}
+void Shape::SetBorderColor(uint32_t colour) { SetColorProperty("BorderColor", colour); }
 
-void Shape::SetBorderStyle(int16_t style) {
-  CheckRange(style, 0, 1);
-  Store(borderStyle_, style, "BorderStyle");
-}
+void Shape::SetBorderStyle(int16_t style) { SetProperty("BorderStyle", style); }
 
-void Shape::SetBorderWidth(int width) {
-  CheckRange(width, 1, kMaxBorderWidth);
-  Store(borderWidth_, width, "BorderWidth");
-}
+void Shape::SetBorderWidth(int width) { SetProperty("BorderWidth", static_cast<int32_t>(width)); }
 
 RECT Shape::Outline() const {
   RECT box{0, 0, ScaleWidth(), ScaleHeight()};
@@ -106,29 +77,21 @@ void Shape::Draw(HDC dc) {
 
 void Shape::OnInitProperties() { EnableWindow(hWnd(), FALSE); }  // input passes to the form
 
-void Shape::OnReadProperties(PropertyBag& bag) {
-  shape_ = static_cast<int16_t>(ReadRange(bag, "Shape", kRectangle, kRectangle, kRoundedSquare));
-  fillStyle_ = static_cast<int16_t>(ReadRange(bag, "FillStyle", kFillTransparent, kFillSolid, kFillTransparent));
-  fillColor_ = ReadColor(bag, "FillColor", 0);
-  backStyle_ = static_cast<int16_t>(ReadRange(bag, "BackStyle", 0, 0, 1));
-  backColor_ = ReadColor(bag, "BackColor", 0x80000005);
-  borderColor_ = ReadColor(bag, "BorderColor", 0x80000008);
-  borderStyle_ = static_cast<int16_t>(ReadRange(bag, "BorderStyle", 1, 0, 1));
-  borderWidth_ = ReadRange(bag, "BorderWidth", 1, 1, kMaxBorderWidth);
-  ReadCommon(bag);
-  EnableWindow(hWnd(), FALSE);
+std::span<const PropertyRow> Shape::OwnProperties() const {
+  using K = PropertyKind;
+  static constexpr PropertyRow kRows[] = {
+      Field<&Shape::shape_>("Shape", K::Long, kRectangle).Range(kRectangle, kRoundedSquare),
+      Field<&Shape::fillStyle_>("FillStyle", K::Long, kFillTransparent).Range(kFillSolid, kFillTransparent),
+      Field<&Shape::fillColor_>("FillColor", K::Color, 0),
+      Field<&Shape::backStyle_>("BackStyle", K::Long, 0).Range(0, 1),
+      Field<&Shape::backColor_>("BackColor", K::Color, 0x80000005),
+      Field<&Shape::borderColor_>("BorderColor", K::Color, 0x80000008),
+      Field<&Shape::borderStyle_>("BorderStyle", K::Long, 1).Range(0, 1),
+      Field<&Shape::borderWidth_>("BorderWidth", K::Long, 1).Range(1, kMaxBorderWidth),
+  };
+  return kRows;
 }
 
-void Shape::OnWriteProperties(PropertyBag& bag) {
-  WriteLong(bag, "Shape", shape_, kRectangle);
-  WriteLong(bag, "FillStyle", fillStyle_, kFillTransparent);
-  WriteColor(bag, "FillColor", fillColor_, 0);
-  WriteLong(bag, "BackStyle", backStyle_, 0);
-  WriteColor(bag, "BackColor", backColor_, 0x80000005);
-  WriteColor(bag, "BorderColor", borderColor_, 0x80000008);
-  WriteLong(bag, "BorderStyle", borderStyle_, 1);
-  WriteLong(bag, "BorderWidth", borderWidth_, 1);
-  WriteCommon(bag);
-}
+void Shape::OnPropertiesRead() { EnableWindow(hWnd(), FALSE); }
 
 }  // namespace host::controls

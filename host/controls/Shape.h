@@ -41,8 +41,8 @@ class Shape : public IntrinsicControl {
 
  protected:
   void OnInitProperties() override;
-  void OnReadProperties(PropertyBag& bag) override;
-  void OnWriteProperties(PropertyBag& bag) override;
+  std::span<const PropertyRow> OwnProperties() const override;
+  void OnPropertiesRead() override;
   void Draw(win::HDC dc) override;
 
  private:

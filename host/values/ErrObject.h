@@ -11,21 +11,10 @@
 
 namespace host {
 
-class ErrObject {
+class ErrObject : public ErrorFields {
  public:
-  const ErrorRecord& Record() const { return record_; }
-  int32_t Number() const { return record_.number; }
-  const std::string& Source() const { return record_.source; }
-  const std::string& Description() const { return record_.description; }
-  const std::string& HelpFile() const { return record_.helpFile; }
-  int32_t HelpContext() const { return record_.helpContext; }
-  // The line of the failing statement (the host's Erl); 0 when none was recorded.
-  int32_t Line() const { return record_.line; }
-
   void SetNumber(int32_t number) { record_.number = number; }
-  void SetSource(std::string source) { record_.source = std::move(source); }
   void SetDescription(std::string description) { record_.description = std::move(description); }
-  void SetLine(int32_t line) { record_.line = line; }
 
   // Back to "no error": number 0, every text empty, line 0.
   void Clear();
@@ -47,9 +36,6 @@ class ErrObject {
 
   // The held error as an exception, to raise it again.
   RuntimeError ToError() const;
-
- private:
-  ErrorRecord record_;
 };
 
 // This thread's current-error object.

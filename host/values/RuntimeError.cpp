@@ -8,7 +8,7 @@ RuntimeError::RuntimeError(int32_t number, std::string source, std::string descr
     : RuntimeError(ErrorRecord{number, std::move(source), std::move(description), std::move(helpFile), helpContext,
                                line}) {}
 
-RuntimeError::RuntimeError(ErrorRecord record) : record_(std::move(record)) {
+RuntimeError::RuntimeError(ErrorRecord record) : ErrorFields(std::move(record)) {
   if (record_.description.empty()) record_.description = std::string(err::StandardDescription(record_.number));
 }
 

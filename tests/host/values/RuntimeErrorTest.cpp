@@ -92,7 +92,9 @@ TEST(ErrObject, AnErrorPassesThroughTheObjectWithEveryFieldOfItsRecord) {
     EXPECT_EQ(r->helpContext, 4321);
     EXPECT_EQ(r->line, 77);
   }
-  EXPECT_EQ(RuntimeError(ErrorRecord{9}).Description(), "Subscript out of range");  // an empty text is the standard one
+  ErrorRecord bare;
+  bare.number = 9;
+  EXPECT_EQ(RuntimeError(bare).Description(), "Subscript out of range");  // an empty text is the standard one
   e.Clear();
 }
 

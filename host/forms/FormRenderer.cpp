@@ -56,7 +56,8 @@ std::shared_ptr<Bitmap> FormRenderer::Render(Form& form) {
 }
 
 std::shared_ptr<Bitmap> FormRenderer::Render(const UserControl& control) {
-  const std::shared_ptr<Form> form = control.Parent();
+  // Only a form can be shown; a control sited elsewhere is not rendered here.
+  const std::shared_ptr<Form> form = std::dynamic_pointer_cast<Form>(control.Parent());
   if (!form || !IsWindow(form->hWnd()) || !IsWindow(control.hWnd())) return nullptr;
   ShowSettled(*form);
   if (!IsWindowVisible(control.hWnd())) return nullptr;

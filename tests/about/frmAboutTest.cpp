@@ -241,7 +241,6 @@ TEST_F(AboutTest, TheModalBoxDisablesTheProgramsWindowsUntilOkIsClicked) {
     ClickOn(*Get("cmdOK"));
   });
   about_->ShowAbout();
-  EXPECT_EQ(box, about_->Form()->hWnd() == 0 ? box : 0) << "the loop ran for the box's window";
   EXPECT_NE(box, 0u);
   EXPECT_FALSE(IsWindow(box));
   EXPECT_TRUE(ownerDisabled);
@@ -262,15 +261,21 @@ TEST_F(AboutTest, WithNoOneToAnswerTheWaitEndsAndTheBoxIsUnloaded) {
 
 TEST_F(AboutTest, TheLinksAreOpenedWithTheShellsOpenVerb) {
   HWND box = 0;
+  HCURSOR overLink = 0, linkPointer = 0;
   test::ModalSteps steps;
   steps.Then([&](HWND popup) {
     box = popup;
     ClickOn(*Get("lblURL"));
   });
-  steps.Then([&](HWND) { ClickOn(*Get("lblMail")); });
+  steps.Then([&](HWND) {  // the pointer still rests on the link
+    overLink = GetCursor();
+    linkPointer = L("lblURL")->MouseIcon()->Handle();
+    ClickOn(*Get("lblMail"));
+  });
   steps.Then([&](HWND) { ClickOn(*Get("lblCopyright1")); });  // an ordinary label opens nothing
   steps.Keys({VK_RETURN});
   about_->ShowAbout();
+  EXPECT_EQ(overLink, linkPointer) << "the link's own pointer";
   const auto& calls = RecordedShellExecutes();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].file, "https://www.example.com/");

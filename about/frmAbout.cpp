@@ -138,10 +138,6 @@ void frmAbout::OpenLink(const host::controls::Label& label) {
 
 void frmAbout::Resize(host::Form&) { Form_Resize(); }
 
-// The controls stay until the next load replaces them: the form is still
-// in the middle of unloading when it says so.
-void frmAbout::Unload(host::Form&) {}
-
 void frmAbout::Click(host::UserControl& control) {
   if (&control == cmdOK.get()) cmdOK_Click();
   else if (&control == lblURL.get()) lblURL_Click();

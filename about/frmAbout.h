@@ -61,7 +61,6 @@ class frmAbout : public host::FormEvents, public std::enable_shared_from_this<fr
 
   // FormEvents
   void Resize(host::Form& form) override;
-  void Unload(host::Form& form) override;
   void Click(host::UserControl& control) override;
 
  private:

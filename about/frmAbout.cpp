@@ -65,7 +65,15 @@ void frmAbout::Load() {
   lblURL.reset(), lblMail.reset(), lblDisclaimer.reset();
   form_ = host::Form::Create("frmAbout", true, kDesignWidth, kDesignHeight);
   form_->SetEventSink(weak_from_this());
-  MakeControls();
+  try {
+    MakeControls();
+  } catch (...) {
+    // A box without all its controls is never shown: the steps after this
+    // one take every control as there.
+    form_->Unload();
+    form_.reset();
+    throw;
+  }
   Form_Load();
 }
 

@@ -42,7 +42,8 @@ class frmAbout : public host::FormEvents, public std::enable_shared_from_this<fr
   // loaded); returns once it is closed.
   void Show();
   // Loads the window now when it is not loaded: the controls are made and
-  // Form_Load runs.
+  // Form_Load runs. A window that cannot be made raises the host's error and
+  // leaves the box unloaded.
   void Load();
   bool Loaded() const;
   // The loaded form, or null.

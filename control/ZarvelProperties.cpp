@@ -3,6 +3,7 @@
 // change and repaints, in the order the property needs.
 #include "control/Zarvel.h"
 
+#include "about/frmAbout.h"
 #include "control/modZarvel.h"
 #include "drawing/Canvas.h"
 #include "host/values/ErrorNumbers.h"
@@ -156,9 +157,8 @@ void Zarvel::SetShadowColor(std::int32_t value) { zStore(pShadowColor, value, "S
 void Zarvel::SetHighlightDkColor(std::int32_t value) { zStore(pHighlightDkColor, value, "HighlightDkColor"); }
 void Zarvel::SetShadowDkColor(std::int32_t value) { zStore(pShadowDkColor, value, "ShadowDkColor"); }
 
-void Zarvel::About() {
-  // The About box is not built yet: nothing is shown.
-}
+// A box of its own each time, with no owner: the caller waits until it is closed.
+void Zarvel::About() { frmAbout::Create()->Show(); }
 
 void Zarvel::SetEnabled(bool value) {
   if (pEnabled == value) return;

@@ -9,6 +9,7 @@
 #include "host/values/StdFont.h"
 #include "platform/user/Windows.h"
 #include "tests/control/ZarvelFixture.h"
+#include "tests/platform/user/ModalSteps.h"
 
 namespace zarvel {
 namespace {
@@ -170,6 +171,31 @@ TEST_F(ZarvelPropertiesTest, WritingValueReportsAClickWhoseValueIsTrueInside) {
   z->SetValue(true);  // the report set the last button back to 1
   EXPECT_EQ(events->lines, (std::vector<std::string>{"Click (Value true)", "ContextClick", "Click (Value true)"}));
   EXPECT_FALSE(z->Value());
+}
+
+// A box of its own, owned by no window, that About waits for.
+TEST_F(ZarvelPropertiesTest, AboutShowsTheAboutBoxModallyWithNoOwnerUntilItIsClosed) {
+  form_->Show();
+  Pump();
+  win::HWND box = 0, owner = 1;
+  char title[64] = {};
+  bool formDisabled = false;
+  test::ModalSteps steps;
+  steps.Then([&](win::HWND popup) {
+    box = popup;
+    owner = win::GetParent(popup);
+    win::GetWindowTextA(popup, title, sizeof title);
+    formDisabled = !win::IsWindowEnabled(form_->hWnd());
+  });
+  steps.Keys({win::VK_RETURN});
+  z->About();
+  EXPECT_NE(box, 0u);
+  EXPECT_NE(box, form_->hWnd());
+  EXPECT_EQ(owner, 0u);
+  EXPECT_STREQ(title, "About Zarvel Button Control");
+  EXPECT_TRUE(formDisabled);
+  EXPECT_FALSE(win::IsWindow(box)) << "closed by Enter on its OK button before About returned";
+  EXPECT_TRUE(win::IsWindowEnabled(form_->hWnd()));
 }
 
 TEST_F(ZarvelPropertiesTest, EnabledDisablesTheWindowInRunMode) {

@@ -178,11 +178,11 @@ void DropDownItems::zStore(const std::shared_ptr<DropDownItem>& item, const std:
 }
 
 void DropDownItems::zReindexItems() {
+  // The store holds nothing but items (only Add, Move and an item's key
+  // change put anything in), so no cast needs checking and no reference is
+  // taken: this walks every item behind a change.
   std::int32_t position = 0;
-  for (const Variant& v : *pItems) {
-    ++position;
-    if (auto item = std::dynamic_pointer_cast<DropDownItem>(v.Object())) item->SetIndex(position);
-  }
+  for (const Variant& v : *pItems) static_cast<DropDownItem*>(v.Object().get())->SetIndex(++position);
 }
 
 void DropDownItems::RaisePropertyChanged(std::int32_t Index, const std::string& Name, const Variant& Value) {

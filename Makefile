@@ -17,9 +17,21 @@ setup:
 $(BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
+# In a window when DISPLAY is set; otherwise the gallery (when the renderer
+# is there) and a scripted demo screenshot go to out/ and their paths are
+# printed.
+RENDER_TARGET = $(if $(wildcard apps/zarvel-render),zarvel-render)
+
 run: setup $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo
-	$(BUILD)/apps/zarvel-demo
+	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo $(RENDER_TARGET)
+	@if [ -n "$$DISPLAY" ]; then \
+	  $(BUILD)/apps/zarvel-demo; \
+	else \
+	  mkdir -p out && \
+	  $(if $(RENDER_TARGET),$(BUILD)/apps/zarvel-render --gallery out/ >/dev/null &&) \
+	  $(BUILD)/apps/zarvel-demo --script examples/demo-script.txt --screenshot out/demo.png >out/demo-events.log && \
+	  ls -1 "$(CURDIR)"/out/*.png; \
+	fi
 
 test: setup test-plain test-sanitized
 

@@ -23,7 +23,7 @@
 #include "platform/user/MessageBoxWindow.h"
 #include "platform/VirtualKeys.h"
 #include "tests/platform/user/ModalSteps.h"
-#include "tests/platform/x11/XServer.h"
+#include "tests/support/XServer.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/WindowTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The test X server.
-#include "tests/platform/x11/XServer.h"
+#include "tests/support/XServer.h"
 
 #include <fcntl.h>
 #include <signal.h>

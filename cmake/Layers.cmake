@@ -65,8 +65,11 @@ function(zarvel_layer target)
   add_library(${target} STATIC ${sources})
   set(root ${ZARVEL_LAYER_ROOTS}/${target})
   zarvel_include_root(${root} ${L_FOLDER} "${L_OWN_FILES}")
-  target_include_directories(${target} PUBLIC ${root})
+  # Installed, every layer's headers lie under one root, include/zarvel.
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zarvel>)
   target_link_libraries(${target} PUBLIC ${L_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY ZARVEL_LAYERS ${target})
 endfunction()
 
 # zarvel_test_dirs(): one GoogleTest program per folder of tests/ that holds

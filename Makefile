@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: setup run test test-plain test-sanitized bench fuzz clean
+.PHONY: setup run screenshots test test-plain test-sanitized bench fuzz clean
 
 setup:
 	./scripts/setup.sh
@@ -32,6 +32,16 @@ run: setup $(BUILD)/build.ninja
 	  $(BUILD)/apps/zarvel-demo --script examples/demo-script.txt --screenshot out/demo.png >out/demo-events.log && \
 	  ls -1 "$(CURDIR)"/out/*.png; \
 	fi
+
+# The README's pictures under docs/, made by the project's own programs,
+# always headless so they do not depend on the machine's X server.
+screenshots: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo $(RENDER_TARGET)
+	mkdir -p docs
+	ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-demo --script examples/demo-script.txt --screenshot docs/demo.png >/dev/null
+	ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-demo --script examples/demo-menu-script.txt >/dev/null
+	$(if $(RENDER_TARGET),ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-render --gallery docs/gallery/ >/dev/null)
+	ls -1 docs/*.png $(if $(RENDER_TARGET),docs/gallery/)
 
 test: setup test-plain test-sanitized
 

@@ -7,8 +7,9 @@
 //                    Tab, Space, Escape, Up, Down, Left, Right, F1..F12, with
 //                    optional modifiers in front: Alt+S, Shift+Tab, Ctrl+A
 //   wait MS          lets MS milliseconds pass while messages are handled
-//   screenshot FILE  the form's window as PNG; FILE is the rest of the line,
-//                    taken exactly as written
+//   screenshot FILE  the form's window as PNG (headless, with an open menu
+//                    over it); FILE is the rest of the line, taken exactly
+//                    as written
 //
 // Blank lines and lines starting with '#' are skipped. Anything else (an
 // unknown word, a missing or extra argument, a number out of range) refuses

@@ -1,6 +1,7 @@
 // The demo script player.
 #include "apps/zarvel-demo/ScriptPlayer.h"
 
+#include "platform/Rect.h"
 #include "platform/display/Screenshot.h"
 #include "platform/user/Clock.h"
 #include "platform/user/InputSynthesis.h"
@@ -10,7 +11,11 @@
 namespace demo {
 
 ScriptPlayer::ScriptPlayer(DemoScript script, win::HWND form) : script_(std::move(script)), form_(form) {
-  win::SetModalLoopHook([this](win::HWND) { RunWhileIdle(); });
+  win::SetModalLoopHook([this](win::HWND popup) {
+    popup_ = popup;
+    RunWhileIdle();
+    popup_ = 0;
+  });
 }
 
 ScriptPlayer::~ScriptPlayer() { win::SetModalLoopHook(nullptr); }
@@ -25,6 +30,18 @@ void ScriptPlayer::MoveTo(int x, int y) const {
   win::POINT p{x, y};
   win::ClientToScreen(form_, &p);
   win::MouseMoveTo(p.x, p.y);
+}
+
+bool ScriptPlayer::Screenshot(const std::string& path) const {
+  // An open menu is a window of its own: the screen shows it over the form.
+  if (popup_ && win::IsWindow(popup_)) {
+    win::RECT form, popup, both;
+    win::GetWindowRect(form_, &form);
+    win::GetWindowRect(popup_, &popup);
+    win::UnionRect(&both, &form, &popup);
+    if (win::SaveScreenAreaPng(both, path)) return true;
+  }
+  return win::SaveWindowPng(form_, path);
 }
 
 void ScriptPlayer::Run(const ScriptStep& step) {
@@ -48,8 +65,7 @@ void ScriptPlayer::Run(const ScriptStep& step) {
       win::Clock::WaitUntil(win::Clock::Now() + static_cast<win::DWORD>(step.ms));
       break;
     case K::Screenshot:
-      if (!win::SaveWindowPng(form_, step.path))
-        error_ = "line " + std::to_string(step.line) + ": cannot write " + step.path;
+      if (!Screenshot(step.path)) error_ = "line " + std::to_string(step.line) + ": cannot write " + step.path;
       break;
   }
 }

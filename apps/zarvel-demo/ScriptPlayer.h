@@ -30,9 +30,12 @@ class ScriptPlayer {
  private:
   void Run(const ScriptStep& step);
   void MoveTo(int x, int y) const;
+  // The form's window, or the screen under it and an open menu.
+  bool Screenshot(const std::string& path) const;
 
   DemoScript script_;
   win::HWND form_;
+  win::HWND popup_ = 0;  // the menu whose loop runs the steps now
   std::size_t next_ = 0;
   std::string error_;
 };

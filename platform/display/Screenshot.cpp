@@ -2,6 +2,7 @@
 #include "platform/display/Screenshot.h"
 
 #include "platform/display/HeadlessDisplay.h"
+#include "platform/Rect.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 
@@ -31,6 +32,17 @@ bool SaveScreenPng(const std::string& path) {
   if (auto* headless = dynamic_cast<HeadlessDisplay*>(&Display::Current())) headless->Compose();
   auto screen = ScreenSurface();
   return SaveSurfaceArea(screen, screen->Bounds(), path);
+}
+
+bool SaveScreenAreaPng(const RECT& area, const std::string& path) {
+  auto* headless = dynamic_cast<HeadlessDisplay*>(&Display::Current());
+  if (!headless) return false;
+  auto screen = ScreenSurface();
+  RECT clipped;
+  const RECT bounds = screen->Bounds();
+  if (!IntersectRect(&clipped, &area, &bounds)) return false;
+  headless->Compose(&clipped);
+  return SaveSurfaceArea(screen, clipped, path);
 }
 
 }  // namespace win

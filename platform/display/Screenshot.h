@@ -12,5 +12,9 @@ namespace win {
 // file that cannot be written.
 bool SaveWindowPng(HWND window, const std::string& path);
 bool SaveScreenPng(const std::string& path);
+// A screen area (clipped to the screen) as the headless display composes
+// it, popups over their owners included; false on a display that keeps no
+// composed screen of its own (X11) and for an area off the screen.
+bool SaveScreenAreaPng(const RECT& area, const std::string& path);
 
 }  // namespace win

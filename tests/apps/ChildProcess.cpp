@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 extern char** environ;
 
@@ -102,6 +103,12 @@ std::size_t ChildProcess::WaitForOutput(const std::string& text, std::size_t fro
     if (at != std::string::npos) return at + text.size();
     if (std::chrono::steady_clock::now() >= deadline || !ReadSome(20)) return std::string::npos;
   }
+}
+
+void ChildProcess::ReadFor(std::chrono::milliseconds time) {
+  const auto deadline = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < deadline)
+    if (!ReadSome(10)) std::this_thread::sleep_for(std::chrono::milliseconds(10));  // both pipes closed
 }
 
 int ChildProcess::Wait(std::chrono::milliseconds patience) {

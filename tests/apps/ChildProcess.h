@@ -25,6 +25,9 @@ class ChildProcess {
   // Reads what arrived until `text` shows in standard output after `from`,
   // or until the time is up. Returns the position just past it, or npos.
   std::size_t WaitForOutput(const std::string& text, std::size_t from, std::chrono::milliseconds patience);
+  // Keeps reading what arrives for that long (the child never stalls on a
+  // full pipe while the test waits for something else).
+  void ReadFor(std::chrono::milliseconds time);
   const std::string& Output() const { return out_; }
   const std::string& Errors() const { return err_; }
 

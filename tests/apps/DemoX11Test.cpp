@@ -5,6 +5,7 @@
 // test-output/demo/ (the menu included, as it is a window of its own).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -57,11 +58,11 @@ class DemoX11Test : public ::testing::Test {
           ::Window child;
           XTranslateCoordinates(user_, window_, DefaultRootWindow(user_), 0, 0, &left_, &top_, &child);
           width_ = a.width, height_ = a.height;
-          demo_.WaitForOutput("\x01", 0, 500ms);  // lets the first paint arrive
+          demo_.ReadFor(500ms);  // lets the first paint arrive
           return true;
         }
       }
-      demo_.WaitForOutput("\x01", 0, 50ms);
+      demo_.ReadFor(50ms);
     }
     return false;
   }
@@ -110,7 +111,7 @@ class DemoX11Test : public ::testing::Test {
 
   // The screen around the form, with room below it for a menu.
   void SaveScreen(const std::string& name) {
-    demo_.WaitForOutput("\x01", 0, 200ms);  // lets the repaint reach the server
+    demo_.ReadFor(200ms);  // lets the repaint reach the server
     XSync(user_, False);
     const int w = width_, h = std::min(height_ + 120, DisplayHeight(user_, DefaultScreen(user_)) - top_);
     XImage* image = XGetImage(user_, DefaultRootWindow(user_), left_, top_, static_cast<unsigned>(w),
@@ -143,7 +144,7 @@ class DemoX11Test : public ::testing::Test {
       }
       if (children) XFree(children);
       if (shown) return true;
-      demo_.WaitForOutput("\x01", 0, 50ms);
+      demo_.ReadFor(50ms);
     }
     return false;
   }

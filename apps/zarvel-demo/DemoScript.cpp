@@ -6,7 +6,7 @@
 
 #include "platform/Files.h"
 
-#include "platform/user/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace demo {
 

@@ -18,8 +18,10 @@
 #include "host/forms/Form.h"
 #include "platform/display/Display.h"
 #include "platform/display/Screenshot.h"
-#include "platform/display/X11Display.h"
 #include "platform/user/Windows.h"
+#if ZARVEL_X11
+#include "platform/x11/X11Display.h"
+#endif
 
 #ifndef ZARVEL_DEMO_FORM
 #define ZARVEL_DEMO_FORM "examples/demo-form.json"
@@ -85,7 +87,9 @@ int Run(const Options& options) {
       return 2;
     }
   }
+#if ZARVEL_X11
   win::UseX11WhenAvailable();
+#endif
   std::fprintf(stderr, "zarvel-demo: display %s\n", win::Display::Current().Name().c_str());
   demo::DemoForm demo(options.form);
   const win::HWND window = demo.Form().hWnd();

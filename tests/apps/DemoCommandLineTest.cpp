@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/apps/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/gdi/Gdi.h"
-#include "tests/apps/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PixelGrid.h"
 #include "tests/support/XServer.h"
 

@@ -1,5 +1,5 @@
 // Child programs for the tests.
-#include "tests/apps/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

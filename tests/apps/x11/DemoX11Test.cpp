@@ -58,6 +58,7 @@ class DemoX11Test : public ::testing::Test {
           ::Window child;
           XTranslateCoordinates(user_, window_, DefaultRootWindow(user_), 0, 0, &left_, &top_, &child);
           width_ = a.width, height_ = a.height;
+          XSetInputFocus(user_, window_, RevertToParent, CurrentTime);  // no window manager gives it
           demo_.ReadFor(500ms);  // lets the first paint arrive
           return true;
         }
@@ -90,8 +91,8 @@ class DemoX11Test : public ::testing::Test {
     XTestFakeButtonEvent(user_, 1, False, CurrentTime);
     XFlush(user_);
   }
+  // Keys go where the server's focus is: the form, or a box it opened.
   void Key(KeySym key, KeySym modifier = NoSymbol) {
-    XSetInputFocus(user_, window_, RevertToParent, CurrentTime);
     const KeyCode code = XKeysymToKeycode(user_, key);
     const KeyCode held = modifier == NoSymbol ? 0 : XKeysymToKeycode(user_, modifier);
     if (held) XTestFakeKeyEvent(user_, held, True, CurrentTime);

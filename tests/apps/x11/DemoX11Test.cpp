@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/gdi/Gdi.h"
@@ -110,12 +113,51 @@ class DemoX11Test : public ::testing::Test {
     return true;
   }
 
-  // The screen around the form, with room below it for a menu.
+  // The windows the server shows now, bottom to top.
+  struct Shown {
+    ::Window window;
+    int x, y, width, height;
+    bool popup;  // override-redirect: a menu
+  };
+  std::vector<Shown> ShownWindows() {
+    std::vector<Shown> shown;
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(user_, DefaultRootWindow(user_), &root, &parent, &children, &count)) return shown;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(user_, children[i], &a) && a.map_state == IsViewable)
+        shown.push_back({children[i], a.x, a.y, a.width, a.height, a.override_redirect != False});
+    }
+    if (children) XFree(children);
+    return shown;
+  }
+
+  // The first shown window that passes `test`, waiting for it.
+  std::optional<Shown> AwaitWindow(const std::function<bool(const Shown&)>& test) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (const Shown& w : ShownWindows())
+        if (test(w)) return w;
+      demo_.ReadFor(50ms);
+    }
+    return std::nullopt;
+  }
+
+  // The screen under every window shown (the form, a menu, a box).
   void SaveScreen(const std::string& name) {
     demo_.ReadFor(200ms);  // lets the repaint reach the server
     XSync(user_, False);
-    const int w = width_, h = std::min(height_ + 120, DisplayHeight(user_, DefaultScreen(user_)) - top_);
-    XImage* image = XGetImage(user_, DefaultRootWindow(user_), left_, top_, static_cast<unsigned>(w),
+    int left = left_, top = top_, right = left_ + width_, bottom = top_ + height_;
+    for (const Shown& w : ShownWindows()) {
+      left = std::min(left, w.x), top = std::min(top, w.y);
+      right = std::max(right, w.x + w.width), bottom = std::max(bottom, w.y + w.height);
+    }
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, DisplayWidth(user_, DefaultScreen(user_)));
+    bottom = std::min(bottom, DisplayHeight(user_, DefaultScreen(user_)));
+    const int w = right - left, h = bottom - top;
+    XImage* image = XGetImage(user_, DefaultRootWindow(user_), left, top, static_cast<unsigned>(w),
                               static_cast<unsigned>(h), AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);
     zarvel::test::PixelGrid grid(w, h);
@@ -130,24 +172,19 @@ class DemoX11Test : public ::testing::Test {
     EXPECT_TRUE(win::SaveDCAreaPng(grid.dc(), win::RECT{0, 0, w, h}, (dir / name).string()));
   }
 
-  // An override-redirect window of the demo is showing (its popup menu).
-  bool MenuShown() {
+  // The window is no longer shown (waiting for it to go).
+  bool Gone(::Window window) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
-      ::Window root, parent, *children = nullptr;
-      unsigned count = 0;
-      bool shown = false;
-      XQueryTree(user_, DefaultRootWindow(user_), &root, &parent, &children, &count);
-      for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(user_, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
-          shown = true;
-      }
-      if (children) XFree(children);
-      if (shown) return true;
+      const auto shown = ShownWindows();
+      if (std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.window == window; })) return true;
       demo_.ReadFor(50ms);
     }
     return false;
+  }
+
+  bool MenuShown() {
+    return AwaitWindow([](const Shown& w) { return w.popup; }).has_value();
   }
 
   // Closes the demo as a window manager would, and expects it to end well.
@@ -193,9 +230,16 @@ TEST_F(DemoX11Test, AUserClicksChoosesFromAMenuPressesAnAccessKeyAndOpensTheAbou
 
   Click(230, 195);  // "A&bout..."
   ASSERT_TRUE(Logged("cmdAbout: About box")) << demo_.Output();
+  const auto about = AwaitWindow([&](const Shown& w) { return !w.popup && w.window != window_; });
+  ASSERT_TRUE(about) << "no About box appeared";
   SaveScreen("5-about-open.png");
-  Key(XK_Escape);
+  // Its OK button sits in the bottom right corner, 12 pixels in.
+  XTestFakeMotionEvent(user_, -1, about->x + about->width - 12 - 38, about->y + about->height - 12 - 11, CurrentTime);
+  XTestFakeButtonEvent(user_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(user_, 1, False, CurrentTime);
+  XFlush(user_);
   ASSERT_TRUE(Logged("cmdAbout: About box closed")) << demo_.Output();
+  EXPECT_TRUE(Gone(about->window));
   SaveScreen("6-about-closed.png");
 
   CloseDemo();

@@ -17,18 +17,16 @@ setup:
 $(BUILD)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
-# In a window when DISPLAY is set; otherwise the gallery (when the renderer
-# is there) and a scripted demo screenshot go to out/ and their paths are
-# printed.
-RENDER_TARGET = $(if $(wildcard apps/zarvel-render),zarvel-render)
+# In a window when DISPLAY is set; otherwise the gallery and a scripted demo
+# screenshot go to out/ and their paths are printed.
 
 run: setup $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo $(RENDER_TARGET)
+	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo zarvel-render
 	@if [ -n "$$DISPLAY" ]; then \
 	  $(BUILD)/apps/zarvel-demo; \
 	else \
 	  mkdir -p out && \
-	  $(if $(RENDER_TARGET),$(BUILD)/apps/zarvel-render --gallery out/ >/dev/null &&) \
+	  $(BUILD)/apps/zarvel-render --gallery out/ >/dev/null && \
 	  $(BUILD)/apps/zarvel-demo --script examples/demo-script.txt --screenshot out/demo.png >out/demo-events.log && \
 	  ls -1 "$(CURDIR)"/out/*.png; \
 	fi
@@ -36,12 +34,12 @@ run: setup $(BUILD)/build.ninja
 # The README's pictures under docs/, made by the project's own programs,
 # always headless so they do not depend on the machine's X server.
 screenshots: setup $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo $(RENDER_TARGET)
+	cmake --build $(BUILD) -j $(JOBS) --target zarvel-demo zarvel-render
 	mkdir -p docs
 	ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-demo --script examples/demo-script.txt --screenshot docs/demo.png >/dev/null
 	ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-demo --script examples/demo-menu-script.txt >/dev/null
-	$(if $(RENDER_TARGET),ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-render --gallery docs/gallery/ >/dev/null)
-	ls -1 docs/*.png $(if $(RENDER_TARGET),docs/gallery/)
+	ZARVEL_DISPLAY=headless $(BUILD)/apps/zarvel-render --gallery docs/gallery/ >/dev/null
+	ls -1 docs/*.png docs/gallery/*.png
 
 test: setup test-plain test-sanitized
 

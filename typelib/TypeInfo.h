@@ -2,7 +2,7 @@
 // dispatch identifier, type, flags and parameters, and, for the interfaces
 // objects implement, the functions that reach the C++ object. One table per
 // interface holds them (ZarvelInterface.cpp, DropDownItemsInterface.cpp);
-// lookups, late-bound calls, event delivery and the description's dump all
+// lookups, late-bound calls, event delivery and the listing Describe() prints all
 // read those tables.
 #pragma once
 

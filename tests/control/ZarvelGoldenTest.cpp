@@ -64,21 +64,30 @@ TEST_P(ZarvelGoldenTest, MatchesItsGolden) {
   z->SetBorderStyle(c.look == Look::Themed ? zvBorderStyleThemed : zvBorderStyleStandard);
   z->SetStyle(c.style);
   z->SetHotEffects(true);
+  // Each state as input leaves it: the pointer over the button makes it hot
+  // and, with hot effects, underlines the caption; a press or an open menu
+  // gives it the focus.
+  auto hot = [&] {
+    ZarvelTestAccess::Hot(*z) = true;
+    ZarvelTestAccess::CanvasOf(*z).SetFontUnderline(true);
+  };
   switch (c.state) {
     case State::Hot:
-      ZarvelTestAccess::Hot(*z) = true;
+      hot();
       break;
     case State::Pressed:
-      ZarvelTestAccess::Hot(*z) = ZarvelTestAccess::Held(*z) = true;
+      hot();
+      ZarvelTestAccess::Held(*z) = ZarvelTestAccess::InFocus(*z) = true;
       break;
     case State::Outside:
-      ZarvelTestAccess::Held(*z) = ZarvelTestAccess::Outside(*z) = true;
+      ZarvelTestAccess::Held(*z) = ZarvelTestAccess::Outside(*z) = ZarvelTestAccess::InFocus(*z) = true;
       break;
     case State::DropPressed:
-      ZarvelTestAccess::Hot(*z) = ZarvelTestAccess::DropHeld(*z) = true;
+      hot();
+      ZarvelTestAccess::DropHeld(*z) = ZarvelTestAccess::InFocus(*z) = true;
       break;
     case State::MenuOpen:
-      ZarvelTestAccess::MenuDown(*z) = true;
+      ZarvelTestAccess::MenuDown(*z) = ZarvelTestAccess::InFocus(*z) = true;
       break;
     case State::Focus:
       ZarvelTestAccess::InFocus(*z) = true;

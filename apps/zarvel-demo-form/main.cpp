@@ -48,7 +48,7 @@ std::shared_ptr<host::StdPicture> Badge(win::COLORREF colour) {
 
 enum class Look { Classic, VisualStyles, Themed };
 
-struct ButtonSpec {
+struct ButtonPlan {
   const char* name;
   const char* caption;
   ZarvelStyleConstants style;
@@ -57,29 +57,29 @@ struct ButtonSpec {
 
 constexpr int kColumnWidth = 150, kRowHeight = 56, kButtonWidth = 138, kButtonHeight = 46, kMargin = 12;
 
-std::shared_ptr<Zarvel> AddButton(host::Form& form, const ButtonSpec& spec, int column, int row) {
+std::shared_ptr<Zarvel> AddButton(host::Form& form, const ButtonPlan& plan, int column, int row) {
   auto button = std::make_shared<Zarvel>();
-  form.Add(button, spec.name, kMargin + column * kColumnWidth, kMargin + row * kRowHeight, kButtonWidth,
+  form.Add(button, plan.name, kMargin + column * kColumnWidth, kMargin + row * kRowHeight, kButtonWidth,
            kButtonHeight);
-  button->SetCaption(spec.caption);
-  button->SetStyle(spec.style);
-  button->SetUseVisualStyles(spec.look == Look::VisualStyles);
-  if (spec.look == Look::Themed) button->SetBorderStyle(zvBorderStyleThemed);
+  button->SetCaption(plan.caption);
+  button->SetStyle(plan.style);
+  button->SetUseVisualStyles(plan.look == Look::VisualStyles);
+  if (plan.look == Look::Themed) button->SetBorderStyle(zvBorderStyleThemed);
   button->SetHotEffects(true);
   return button;
 }
 
 void Build(host::Form& form) {
   // One row per look; the four styles run across each row.
-  const ButtonSpec classic[] = {{"cmdStandard", "&Standard", zvStyleStandard, Look::Classic},
+  const ButtonPlan classic[] = {{"cmdStandard", "&Standard", zvStyleStandard, Look::Classic},
                                 {"cmdDropdown", "&Dropdown", zvStyleDropdown, Look::Classic},
                                 {"cmdDropRight", "Dropdown &right", zvStyleDropdownRight, Look::Classic},
                                 {"cmdSplit", "S&plit", zvStyleSplitDropdown, Look::Classic}};
-  const ButtonSpec styled[] = {{"vsPicLeft", "Picture &left", zvStyleStandard, Look::VisualStyles},
+  const ButtonPlan styled[] = {{"vsPicLeft", "Picture &left", zvStyleStandard, Look::VisualStyles},
                                {"vsPicTop", "Picture top", zvStyleDropdown, Look::VisualStyles},
                                {"vsWrap", "Word wrap keeps a long caption inside", zvStyleStandard, Look::VisualStyles},
                                {"vsSplit", "Split &menu", zvStyleSplitDropdown, Look::VisualStyles}};
-  const ButtonSpec themed[] = {{"thStandard", "&Themed", zvStyleStandard, Look::Themed},
+  const ButtonPlan themed[] = {{"thStandard", "&Themed", zvStyleStandard, Look::Themed},
                                {"thPicRight", "Picture right", zvStyleDropdownRight, Look::Themed},
                                {"thDisabled", "Disabled", zvStyleStandard, Look::Themed},
                                {"thSplit", "Themed spl&it", zvStyleSplitDropdown, Look::Themed}};

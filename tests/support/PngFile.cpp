@@ -12,25 +12,25 @@ void AppendBig32(PngBytes& out, std::uint32_t v) {
 
 const PngBytes kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-PngBytes Header(const PngSpec& spec) {
+PngBytes Header(const PngPlan& plan) {
   PngBytes ihdr;
-  AppendBig32(ihdr, static_cast<std::uint32_t>(spec.width));
-  AppendBig32(ihdr, static_cast<std::uint32_t>(spec.height));
-  ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(spec.depth), static_cast<std::uint8_t>(spec.colour), 0, 0,
-                           static_cast<std::uint8_t>(spec.interlaced ? 1 : 0)});
+  AppendBig32(ihdr, static_cast<std::uint32_t>(plan.width));
+  AppendBig32(ihdr, static_cast<std::uint32_t>(plan.height));
+  ihdr.insert(ihdr.end(), {static_cast<std::uint8_t>(plan.depth), static_cast<std::uint8_t>(plan.colour), 0, 0,
+                           static_cast<std::uint8_t>(plan.interlaced ? 1 : 0)});
   return PngChunk("IHDR", ihdr);
 }
 
 // Rows of the pixels (x0 + k * dx, y0 + j * dy), each after filter byte 0.
-void AppendPass(const PngSpec& spec, int x0, int y0, int dx, int dy, PngBytes& raw) {
-  const int channels = PngChannels(spec.colour);
-  for (int y = y0; y < spec.height; y += dy) {
-    if (x0 >= spec.width) return;
+void AppendPass(const PngPlan& plan, int x0, int y0, int dx, int dy, PngBytes& raw) {
+  const int channels = PngChannels(plan.colour);
+  for (int y = y0; y < plan.height; y += dy) {
+    if (x0 >= plan.width) return;
     raw.push_back(0);
-    for (int x = x0; x < spec.width; x += dx) {
+    for (int x = x0; x < plan.width; x += dx) {
       for (int c = 0; c < channels; ++c) {
-        const std::uint16_t v = spec.samples[(static_cast<std::size_t>(y) * spec.width + x) * channels + c];
-        if (spec.depth == 16) raw.push_back(static_cast<std::uint8_t>(v >> 8));
+        const std::uint16_t v = plan.samples[(static_cast<std::size_t>(y) * plan.width + x) * channels + c];
+        if (plan.depth == 16) raw.push_back(static_cast<std::uint8_t>(v >> 8));
         raw.push_back(static_cast<std::uint8_t>(v));
       }
     }
@@ -58,15 +58,15 @@ PngBytes PngChunk(const std::string& name, const PngBytes& data, std::int64_t cl
   return out;
 }
 
-PngBytes MakePngFile(const PngSpec& spec) {
+PngBytes MakePngFile(const PngPlan& plan) {
   PngBytes raw;
-  if (spec.interlaced) {
+  if (plan.interlaced) {
     // Adam7: the start and step of each of the seven passes.
     static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    for (const auto& p : kPasses) AppendPass(spec, p[0], p[1], p[2], p[3], raw);
+    for (const auto& p : kPasses) AppendPass(plan, p[0], p[1], p[2], p[3], raw);
   } else {
-    AppendPass(spec, 0, 0, 1, 1, raw);
+    AppendPass(plan, 0, 0, 1, 1, raw);
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   PngBytes packed(packedSize);
@@ -75,19 +75,19 @@ PngBytes MakePngFile(const PngSpec& spec) {
 
   PngBytes out = kSignature;
   auto append = [&](const PngBytes& b) { out.insert(out.end(), b.begin(), b.end()); };
-  append(Header(spec));
-  append(spec.beforeData);
-  if (!spec.palette.empty()) append(PngChunk("PLTE", spec.palette));
-  if (!spec.transparency.empty()) append(PngChunk("tRNS", spec.transparency));
+  append(Header(plan));
+  append(plan.beforeData);
+  if (!plan.palette.empty()) append(PngChunk("PLTE", plan.palette));
+  if (!plan.transparency.empty()) append(PngChunk("tRNS", plan.transparency));
   append(PngChunk("IDAT", packed));
   append(PngChunk("IEND", {}));
   return out;
 }
 
 PngBytes PngWithTrailingChunk(const PngBytes& chunk) {
-  PngSpec spec;
+  PngPlan plan;
   PngBytes out = kSignature;
-  const PngBytes header = Header(spec);
+  const PngBytes header = Header(plan);
   out.insert(out.end(), header.begin(), header.end());
   out.insert(out.end(), chunk.begin(), chunk.end());
   return out;

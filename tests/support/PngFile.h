@@ -15,7 +15,7 @@ using PngBytes = std::vector<std::uint8_t>;
 // length field when it is not negative (the data stays as given).
 PngBytes PngChunk(const std::string& name, const PngBytes& data, std::int64_t claimedLength = -1);
 
-struct PngSpec {
+struct PngPlan {
   int width = 1;
   int height = 1;
   int depth = 8;   // bits a sample
@@ -34,7 +34,7 @@ int PngChannels(int colour);
 
 // The file: signature, IHDR, the extra chunks, PLTE and tRNS when given,
 // one IDAT (filter 0 on every row, Adam7 passes when interlaced), IEND.
-PngBytes MakePngFile(const PngSpec& spec);
+PngBytes MakePngFile(const PngPlan& plan);
 
 // The signature and a 1 x 1 RGB header, then `chunk` (and nothing after):
 // a file whose reader must give up when the chunk's data runs out.

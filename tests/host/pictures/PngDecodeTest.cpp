@@ -21,7 +21,7 @@ using zarvel::test::MakePngFile;
 using zarvel::test::PngBytes;
 using zarvel::test::PngChannels;
 using zarvel::test::PngChunk;
-using zarvel::test::PngSpec;
+using zarvel::test::PngPlan;
 
 // The nearest 8-bit value to a 16-bit sample: v * 255 / 65535, rounded.
 std::uint32_t To8(std::uint32_t v) { return (v * 255 + 32767) / 65535; }
@@ -35,8 +35,8 @@ std::uint16_t Sample(int x, int y, int c) {
   return static_cast<std::uint16_t>((i * 2654435761u) >> 16);
 }
 
-// What a decoder must give for pixel (x, y) of the spec, from the samples.
-std::uint32_t Expected(const PngSpec& s, int x, int y) {
+// What a decoder must give for pixel (x, y) of the planned file, worked out from its samples.
+std::uint32_t Expected(const PngPlan& s, int x, int y) {
   const int n = PngChannels(s.colour);
   const std::uint16_t* p = &s.samples[(static_cast<std::size_t>(y) * s.width + x) * n];
   auto v = [&](int c) { return s.depth == 16 ? To8(p[c]) : std::uint32_t{p[c]}; };
@@ -59,8 +59,8 @@ std::uint32_t Expected(const PngSpec& s, int x, int y) {
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-PngSpec Filled(int colour, int depth, int width, int height) {
-  PngSpec s;
+PngPlan Filled(int colour, int depth, int width, int height) {
+  PngPlan s;
   s.width = width, s.height = height, s.depth = depth, s.colour = colour;
   const int n = PngChannels(colour);
   for (int y = 0; y < height; ++y)
@@ -69,19 +69,19 @@ PngSpec Filled(int colour, int depth, int width, int height) {
   return s;
 }
 
-::testing::AssertionResult DecodesToSamples(const PngSpec& spec) {
-  const PngBytes file = MakePngFile(spec);
+::testing::AssertionResult DecodesToSamples(const PngPlan& plan) {
+  const PngBytes file = MakePngFile(plan);
   const DecodeResult r = DecodePng(file.data(), file.size());
   if (!r.Ok()) return ::testing::AssertionFailure() << r.error;
-  if (r.image.width != spec.width || r.image.height != spec.height)
+  if (r.image.width != plan.width || r.image.height != plan.height)
     return ::testing::AssertionFailure() << "size " << r.image.width << " x " << r.image.height;
-  const bool alpha = spec.colour == 4 || spec.colour == 6 || !spec.transparency.empty();
+  const bool alpha = plan.colour == 4 || plan.colour == 6 || !plan.transparency.empty();
   if (r.image.hasAlpha != alpha) return ::testing::AssertionFailure() << "hasAlpha " << r.image.hasAlpha;
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x)
-      if (r.image.At(x, y) != Expected(spec, x, y))
+  for (int y = 0; y < plan.height; ++y)
+    for (int x = 0; x < plan.width; ++x)
+      if (r.image.At(x, y) != Expected(plan, x, y))
         return ::testing::AssertionFailure() << "(" << x << ", " << y << "): " << std::hex << r.image.At(x, y)
-                                             << ", expected " << Expected(spec, x, y);
+                                             << ", expected " << Expected(plan, x, y);
   return ::testing::AssertionSuccess();
 }
 
@@ -96,17 +96,17 @@ class PngSamples : public ::testing::TestWithParam<std::tuple<KindCase, bool>> {
 TEST_P(PngSamples, DecodeToTheirRoundedValues) {
   const auto& [kind, interlaced] = GetParam();
   // Odd sizes leave some Adam7 passes short and one empty column of them.
-  PngSpec spec = Filled(kind.colour, kind.depth, 13, 11);
-  spec.interlaced = interlaced;
+  PngPlan plan = Filled(kind.colour, kind.depth, 13, 11);
+  plan.interlaced = interlaced;
   if (kind.colour == 3) {
-    spec.palette = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 250, 240, 230};
-    spec.transparency = {0, 128};  // entry 0 clear, 1 half, the rest opaque
+    plan.palette = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 250, 240, 230};
+    plan.transparency = {0, 128};  // entry 0 clear, 1 half, the rest opaque
   }
   if (std::string(kind.name) == "RgbTransparentColour16") {
-    const std::uint16_t* key = &spec.samples[(2 * 13 + 5) * 3];  // the colour of pixel (5, 2)
-    for (int c = 0; c < 3; ++c) spec.transparency.insert(spec.transparency.end(), {std::uint8_t(key[c] >> 8), std::uint8_t(key[c])});
+    const std::uint16_t* key = &plan.samples[(2 * 13 + 5) * 3];  // the colour of pixel (5, 2)
+    for (int c = 0; c < 3; ++c) plan.transparency.insert(plan.transparency.end(), {std::uint8_t(key[c] >> 8), std::uint8_t(key[c])});
   }
-  EXPECT_TRUE(DecodesToSamples(spec));
+  EXPECT_TRUE(DecodesToSamples(plan));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,20 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PngDecode, EverySixteenBitGreyRoundsToTheNearestEightBitValue) {
-  PngSpec spec;
-  spec.width = spec.height = 256, spec.depth = 16, spec.colour = 0;
-  for (std::uint32_t v = 0; v < 65536; ++v) spec.samples.push_back(static_cast<std::uint16_t>(v));
-  EXPECT_TRUE(DecodesToSamples(spec));
+  PngPlan plan;
+  plan.width = plan.height = 256, plan.depth = 16, plan.colour = 0;
+  for (std::uint32_t v = 0; v < 65536; ++v) plan.samples.push_back(static_cast<std::uint16_t>(v));
+  EXPECT_TRUE(DecodesToSamples(plan));
 }
 
 TEST(PngDecode, GammaChangesColoursOnlyWhenTheFileAsksForIt) {
   // A gamma of 1/2.2 is what the display has: nothing changes.
-  PngSpec spec = Filled(2, 16, 5, 3);
-  spec.beforeData = PngChunk("gAMA", {0, 0, 0xB1, 0x8F});  // 45455
-  EXPECT_TRUE(DecodesToSamples(spec));
+  PngPlan plan = Filled(2, 16, 5, 3);
+  plan.beforeData = PngChunk("gAMA", {0, 0, 0xB1, 0x8F});  // 45455
+  EXPECT_TRUE(DecodesToSamples(plan));
 
   // A linear file (gamma 1.0) is brightened for the display.
-  PngSpec linear;
+  PngPlan linear;
   linear.colour = 0, linear.samples = {64};
   linear.beforeData = PngChunk("gAMA", {0, 0x01, 0x86, 0xA0});  // 100000
   const PngBytes file = MakePngFile(linear);
@@ -150,12 +150,12 @@ TEST(PngDecode, DescriptiveChunksAreSkippedAndTheImageStillReads) {
   // Large text, profile and suggested-palette chunks before the image data.
   PngBytes big(1 << 20, 'x');
   big[3] = 0;
-  PngSpec spec = Filled(6, 16, 4, 4);
+  PngPlan plan = Filled(6, 16, 4, 4);
   for (const char* name : {"tEXt", "zTXt", "iTXt", "iCCP", "sPLT", "eXIf"}) {
     const PngBytes chunk = PngChunk(name, big);
-    spec.beforeData.insert(spec.beforeData.end(), chunk.begin(), chunk.end());
+    plan.beforeData.insert(plan.beforeData.end(), chunk.begin(), chunk.end());
   }
-  EXPECT_TRUE(DecodesToSamples(spec));
+  EXPECT_TRUE(DecodesToSamples(plan));
 }
 
 // A 1 x 1 header, then a chunk that claims 2^31 - 1 bytes and holds 500.

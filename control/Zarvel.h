@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "control/ButtonLayout.h"
 #include "control/ZarvelEnums.h"
 #include "host/container/UserControl.h"
 #include "platform/Types.h"
@@ -35,7 +36,6 @@ class StdPicture;
 
 namespace zarvel {
 
-class ButtonLayout;
 class Canvas;
 class DropDownItems;
 class ThemedUI;
@@ -226,6 +226,8 @@ class Zarvel : public host::UserControl {
   void zDrawCaption(ButtonLayout& L, std::int32_t ForeColor);
   void zDrawFocus(const ButtonLayout& L);
   std::shared_ptr<ZarvelEvents> zEvents() const { return events_.lock(); }
+  // The state the face's geometry reads.
+  ButtonState zButtonState() const { return {pStyle, pPressed, iIsDropdown, iPressed, iDropPressed, iOutsideButton}; }
 
   // ---- Persisted property fields, in declaration order ----
   std::shared_ptr<host::StdFont> pFont;

@@ -7,6 +7,7 @@
 // that cannot be loaded or set keeps what it had.
 #include "control/Zarvel.h"
 #include "control/ZarvelEvents.h"
+#include "control/IgnoringFailures.h"
 #include "host/container/DesignTimer.h"
 #include "host/container/PopupMenuService.h"
 #include "host/values/Variant.h"
@@ -14,17 +15,6 @@
 #include "items/DropDownItems.h"
 
 namespace zarvel {
-namespace {
-
-template <class Step>
-void IgnoringFailures(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
-}  // namespace
 
 void Zarvel::ShowDropdown() {
   if (!pDropdownItems) return;  // the program never asked for items

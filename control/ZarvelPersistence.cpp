@@ -7,9 +7,9 @@
 // to the host at once. The right-to-left, font and caption entries default
 // to the container's values and are read and written with failures
 // ignored: a failed read leaves the field as it was.
-#include <optional>
-
 #include "control/Zarvel.h"
+
+#include "control/IgnoringFailures.h"
 #include "control/modZarvel.h"
 #include "drawing/Canvas.h"
 #include "errors/ErrorReporting.h"
@@ -54,14 +54,6 @@ Variant ObjectOrNothing(const std::shared_ptr<host::StdPicture>& picture) {
   return picture ? Variant(picture) : Variant::Nothing();
 }
 
-// Runs a step whose failure is ignored.
-template <class Step>
-void IgnoringFailures(Step step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 // The parameter text of the two procedures that are handed a bag.
 std::string BagParameter() { return StateDump().FixedParameter("PropBag").Str(); }

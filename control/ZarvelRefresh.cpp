@@ -94,7 +94,7 @@ void Zarvel::zRefresh(ButtonLayout& L) {
   if (!ioCanvas || !ioTheme || !ioThemeUI) host::Raise(host::err::ObjectNotSet);
   Canvas& c = *ioCanvas;
   c.DrawBox(0, 0, -1, -1, -1, pBackColor);
-  L.Begin({pStyle, pPressed, iIsDropdown, iPressed, iDropPressed, iOutsideButton});
+  L.Begin(zButtonState());
   std::int32_t ForeColor = iHot && pHotEffects ? static_cast<std::int32_t>(win::GetSysColor(kHotTrackingColorIndex))
                                                : pForeColor;
   ForeColor = zDrawFace(zLook(), L, ForeColor);
@@ -217,8 +217,7 @@ void Zarvel::zDrawArrow(ButtonLayout& L, std::int32_t ForeColor) {
       host::Currency::FromScaled(pFont->Size().scaled + kArrowSizeIncrease * host::Currency::kScale);
   c.CreateFont(nullptr, "Marlett", static_cast<float>(size.ToDouble()));
   const std::int32_t GH = c.TextHeight(L.Character);
-  const LayoutBox box =
-      L.ArrowBox({pStyle, pPressed, iIsDropdown, iPressed, iDropPressed, iOutsideButton}, W, H, GH);
+  const LayoutBox box = L.ArrowBox(zButtonState(), W, H, GH);
   c.PaintText(L.Character, box.Left, box.Top, L.SizeOffset, -1, ButtonLayout::kArrowTextFlags, ForeColor, pEnabled,
               pHighlightColor, pShadowColor, pAppearance);
   c.CreateFont(previous);  // the caption font again, with its hot underline if it had one

@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: setup run screenshots test test-plain test-sanitized bench fuzz clean
+.PHONY: setup run screenshots test test-plain test-sanitized bench bench-report fuzz clean
 
 setup:
 	./scripts/setup.sh
@@ -55,6 +55,11 @@ test-sanitized:
 bench: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 	for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b; done
+
+# BENCHMARKS.md and its plots (docs/bench/*.svg), made afresh from one run of
+# every bench/ program, each pinned to one CPU.
+bench-report: setup $(BUILD)/build.ninja
+	python3 scripts/bench-report.py --build $(BUILD) --jobs $(JOBS)
 
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZARVEL_FUZZ=ON -DZARVEL_BENCH=OFF

@@ -1,5 +1,6 @@
 // BitBlt SRCCOPY of a full 1920 x 1080 true-colour surface, beside a plain
-// memcpy of the same bytes, and a solid FillRect of the same size.
+// memcpy of the same bytes, and a solid FillRect of the same size beside a
+// memset of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -60,6 +61,16 @@ void FillRectSolid(benchmark::State& state) {
   win::DeleteObject(brush);
 }
 BENCHMARK(FillRectSolid)->Unit(benchmark::kMicrosecond);
+
+void MemsetSameBytes(benchmark::State& state) {
+  std::vector<std::uint32_t> dest(static_cast<std::size_t>(kWidth) * kHeight);
+  for (auto _ : state) {
+    std::memset(dest.data(), 0x1E, dest.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(dest.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(MemsetSameBytes)->Unit(benchmark::kMicrosecond);
 
 void BitBltSrcInvert(benchmark::State& state) {  // the general per-pixel path
   Surface src, dest;

@@ -1,5 +1,6 @@
 // Message throughput: SendMessageA to a window whose procedure does nothing
-// but answer, and the post-and-read round trip through the queue.
+// but answer, beside a direct call of the same procedure, and the
+// post-and-read round trip through the queue.
 #include <benchmark/benchmark.h>
 
 #include "platform/user/WindowInspection.h"
@@ -9,10 +10,10 @@ namespace {
 
 using namespace win;
 
+__attribute__((noinline)) LRESULT Answer(HWND, UINT msg, WPARAM w, LPARAM) { return static_cast<LRESULT>(msg + w); }
+
 HWND PlainWindow() {
-  static const WNDPROC proc = RegisterWindowProcedure([](HWND, UINT msg, WPARAM w, LPARAM) -> LRESULT {
-    return static_cast<LRESULT>(msg + w);
-  });
+  static const WNDPROC proc = RegisterWindowProcedure(Answer);
   WNDCLASSA wc;
   if (!GetClassInfoA(0, "BenchPlain", &wc)) {
     wc.lpszClassName = "BenchPlain";
@@ -30,6 +31,19 @@ void BM_SendMessage(benchmark::State& state) {
   ResetUserState();
 }
 BENCHMARK(BM_SendMessage);
+
+// The reference: the procedure called directly, through a pointer the
+// compiler cannot see through.
+void BM_DirectCall(benchmark::State& state) {
+  LRESULT (*procedure)(HWND, UINT, WPARAM, LPARAM) = Answer;
+  WPARAM i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(procedure);
+    benchmark::DoNotOptimize(procedure(0, WM_USER, ++i, 0));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DirectCall);
 
 void BM_PostAndDispatch(benchmark::State& state) {
   HWND h = PlainWindow();

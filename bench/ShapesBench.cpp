@@ -1,6 +1,7 @@
 // Fills and shapes on a 32-bpp memory bitmap: FillRect of a full-HD surface
-// beside std::memset of the same number of bytes, a 100-pixel line and a
-// 100 x 100 ellipse.
+// beside std::memset of the same number of bytes, a 100-pixel line beside
+// the same pixels stored directly, and a 100 x 100 ellipse beside a memset
+// of the square around it.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -51,10 +52,32 @@ void BM_LineTo100(benchmark::State& state) {
 }
 BENCHMARK(BM_LineTo100);
 
+// The line's reference: 100 pixels of the same slope stored straight into a buffer.
+void BM_PlainPixels100(benchmark::State& state) {
+  std::vector<std::uint32_t> pixels(256 * 256);
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) pixels[static_cast<std::size_t>((20 + i * 37 / 100) * 256 + 10 + i)] = 0;
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlainPixels100);
+
 void BM_Ellipse100(benchmark::State& state) {
   Surface s(256, 256);
   for (auto _ : state) win::Ellipse(s.dc, 10, 10, 110, 110);
 }
 BENCHMARK(BM_Ellipse100);
+
+// The ellipse's reference: every row of the 100 x 100 square around it set by memset.
+void BM_MemsetSquare100(benchmark::State& state) {
+  std::vector<std::uint32_t> pixels(256 * 256);
+  for (auto _ : state) {
+    for (int y = 10; y < 110; ++y) std::memset(&pixels[static_cast<std::size_t>(y) * 256 + 10], 0x5A, 100 * 4);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetSquare100);
 
 }  // namespace

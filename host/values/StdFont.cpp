@@ -87,10 +87,11 @@ void StdFont::AddListener(std::weak_ptr<FontListener> listener) {
 }
 
 void StdFont::RemoveListener(const FontListener* listener) {
-  std::erase_if(listeners_, [&](const std::weak_ptr<FontListener>& held) {
+  const auto removed = std::erase_if(listeners_, [&](const std::weak_ptr<FontListener>& held) {
     const auto strong = held.lock();
     return !strong || strong.get() == listener;
   });
+  if (removed != 0) ++removals_;
 }
 
 bool StdFont::SameAttributes(const StdFont& other) const {
@@ -109,15 +110,20 @@ void StdFont::Notify(const char* propertyName) {
   // Listeners may add or remove listeners, change this font again, or let
   // go of it while they are told. Work from the list as it was, skip one
   // that an earlier listener removed, and keep the font and each listener
-  // alive for the call.
+  // alive for the call. Until a listener is removed the list as it was is
+  // the list as it is, and the search for each listener (which made telling
+  // n listeners cost n * n) is skipped.
   const std::shared_ptr<StdFont> self = weak_from_this().lock();
   const std::vector<std::weak_ptr<FontListener>> current = listeners_;
+  const std::uint64_t removalsBefore = removals_;
   const std::string name = propertyName;
   for (const auto& held : current) {
     const auto listener = held.lock();
     if (!listener) continue;
-    const bool stillListening = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [&](const std::weak_ptr<FontListener>& l) { return l.lock() == listener; });
+    const bool stillListening =
+        removals_ == removalsBefore ||
+        std::any_of(listeners_.begin(), listeners_.end(),
+                    [&](const std::weak_ptr<FontListener>& l) { return l.lock() == listener; });
     if (stillListening) listener->FontChanged(*this, name);
   }
 }

@@ -86,6 +86,8 @@ class StdFont : public HostObject, public std::enable_shared_from_this<StdFont> 
   bool underline_ = false;
   bool strikethrough_ = false;
   std::vector<std::weak_ptr<FontListener>> listeners_;
+  // Counts removals, so a notification knows whether its list can have gone stale.
+  std::uint64_t removals_ = 0;
 };
 
 }  // namespace host

@@ -99,17 +99,20 @@ GROWTH = [
                  ("DrawTextW", r"^Caption/DrawTextW/wrapped/(\d+)$", False),
                  ("direct FreeType (reference)", r"^Caption/FreeType/wrapped/(\d+)$", True)]),
 ]
-for _op, _title, _series in [
-        ("Fill", "Filling the collection with N items", "DropDownItems"),
-        ("ItemByKey", "Item by key among N items", "DropDownItems"),
-        ("ItemByPosition", "Item by position among N items", "DropDownItems"),
-        ("RemoveMiddle", "Middle item out, one added at the end, of N items", "DropDownItems"),
-        ("OpenMenu", "Opening the button's menu of N items", "button")]:
+_CONTAINERS = "std::vector + unordered_map (reference)"
+for _op, _title, _series, _reference, _note in [
+        ("Fill", "Filling the collection with N items", "DropDownItems", _CONTAINERS, ""),
+        ("ItemByKey", "Item by key among N items", "DropDownItems", _CONTAINERS, ""),
+        ("ItemByPosition", "Item by position among N items", "DropDownItems", _CONTAINERS, ""),
+        ("RemoveMiddle", "Middle item out, one added at the end, of N items", "DropDownItems", _CONTAINERS, ""),
+        ("OpenMenu", "Opening the button's menu of N items", "button",
+         "captions copied into a std::vector (reference)",
+         "The menu's entries are numbered with 16 bits, so it shows the first 32 767 items at most.")]:
     GROWTH.append(dict(
-        id="items-" + _op.lower(), program="ItemsGrowthBench", title=_title,
-        x_label="items", x_unit="", x_of=_number, per_unit="item",
+        id="items-" + _op.lower(), program="ItemsGrowthBench", title=_title, note=_note,
+        x_label="items", x_unit="", x_of=_number, per_unit=None if _op.startswith("ItemBy") else "item",
         series=[(_series, r"^%s/(?:DropDownItems|control)/(\d+)$" % _op, False),
-                ("std::vector + unordered_map (reference)", r"^%s/reference/(\d+)$" % _op, True)]))
+                (_reference, r"^%s/reference/(\d+)$" % _op, True)]))
 GROWTH += [
     dict(id="listeners-font", program="ListenersGrowthBench", title="A font change told to N listeners",
          x_label="listeners", x_unit="", x_of=_number, per_unit="listener",
@@ -220,7 +223,7 @@ def pair(program, name, results, all_results):
         if target.startswith("counter:"):
             value = results[name]["counters"].get(target[len("counter:"):])
             if value:
-                return value, "(its own %s)" % target[len("counter:"):], note
+                return value, "(its own %s counter)" % target[len("counter:"):], note
             continue
         if ":" in target:
             other, ref = target.split(":", 1)
@@ -254,6 +257,14 @@ def _sig(v):
     return "%.2f" % v
 
 
+def fmt_tick_time(ns):
+    """A tick's time: no trailing zeros, so decades read 1 µs, 10 µs, 100 µs."""
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
+        if ns >= scale * 0.999:
+            return "%g %s" % (round(ns / scale, 3), unit)
+    return "%g ns" % round(ns, 3)
+
+
 def fmt_count(v, unit=""):
     for suffix, scale in (("M", 1e6), ("k", 1e3)):
         if v >= scale:
@@ -277,7 +288,7 @@ REFERENCE_COLOUR = "#555555"
 
 class Axis:
     def __init__(self, lo, hi, start, end):
-        self.log = hi / lo >= 100 if lo > 0 else False
+        self.log = hi / lo >= 10 if lo > 0 else False
         if self.log:
             self.lo = 10 ** math.floor(math.log10(lo))
             self.hi = 10 ** math.ceil(math.log10(hi))
@@ -325,8 +336,10 @@ def esc(text):
 
 def svg_plot(plot, series_points):
     """series_points: [(label, is_reference, [(x, ns), ...])]; returns the SVG text."""
-    W, H = 720, 440
-    left, right, top, bottom = 84, 24, 44, 64
+    labels = [label for label, _, pts in series_points if pts]
+    legend_width = 40 + 7 * max(len(label) for label in labels)
+    W, H = 560 + legend_width + 24, 440
+    left, right, top, bottom = 84, legend_width + 24, 44, 64
     xs = [x for _, _, pts in series_points for x, _ in pts if x > 0]
     ys = [y for _, _, pts in series_points for _, y in pts if y > 0]
     xa = Axis(min(xs), max(xs), left, W - right)
@@ -355,8 +368,7 @@ def svg_plot(plot, series_points):
                    (left - (6 if major else 3), y, left, y))
         if major:
             out.append('<text x="%d" y="%.1f" text-anchor="end">%s</text>' %
-                       (left - 9, y + 4, esc(fmt_time(v) if v > 0 else "0"))
-                       )
+                       (left - 9, y + 4, esc(fmt_tick_time(v) if v > 0 else "0")))
     out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="black"/>' %
                (left, top, W - left - right, H - top - bottom))
     scale_note = lambda a: " (log scale)" if a.log else ""
@@ -381,9 +393,9 @@ def svg_plot(plot, series_points):
             out.append('<circle cx="%.1f" cy="%.1f" r="3.5" fill="%s" stroke="%s" stroke-width="1.5"/>' %
                        (xa(x), ya(y), fill, colour))
         legend.append((label, colour, dash, is_ref))
-    # Legend, top left inside the plot.
-    lx, ly = left + 12, top + 12
-    width = 34 + 7 * max(len(l) for l, _, _, _ in legend)
+    # Legend, to the right of the plot.
+    lx, ly = W - right + 12, top
+    width = legend_width
     out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="white" fill-opacity="0.9" stroke="#999999"/>' %
                (lx, ly, width, 8 + 18 * len(legend)))
     for i, (label, colour, dash, is_ref) in enumerate(legend):
@@ -484,10 +496,22 @@ def machine(build, context):
 # The report.
 
 
+def run_date(contexts):
+    """When the first program of the run started, in UTC."""
+    dates = []
+    for context in contexts.values():
+        try:
+            dates.append(datetime.datetime.fromisoformat(context["date"]).astimezone(datetime.timezone.utc))
+        except (KeyError, ValueError):
+            pass
+    when = min(dates) if dates else datetime.datetime.now(datetime.timezone.utc)
+    return when.strftime("%Y-%m-%d %H:%M UTC")
+
+
 def write_report(args, all_results, all_errors, contexts, seconds):
     os.makedirs(os.path.join(ROOT, args.svg_dir), exist_ok=True)
     first_context = next(iter(contexts.values()), {})
-    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    now = run_date(contexts)
     pinning = ("pinned with taskset to the idlest CPU at its start" if args.cpu == "auto"
                else "pinned with taskset to CPU %s" % args.cpu) if shutil.which("taskset") else "unpinned"
     lines = ["# Benchmarks", "",
@@ -515,6 +539,10 @@ def write_report(args, all_results, all_errors, contexts, seconds):
             f.write(svg_plot(plot, series))
         lines += ["### %s" % plot["title"], "",
                   "![%s](%s/%s)" % (plot["title"], args.svg_dir, svg_name), ""]
+        if plot.get("note"):
+            lines += [plot["note"], ""]
+        if any(x <= 0 for _, _, pts in series for x, _ in pts):
+            lines += ["A log axis has no 0: the figures at 0 are in the table only.", ""]
         xs = sorted({x for _, _, pts in series for x, _ in pts})
         lines.append("| %s | %s |" % (plot["x_label"], " | ".join(label for label, _, _ in series)))
         lines.append("|---:|" + "---:|" * len(series))
@@ -528,11 +556,17 @@ def write_report(args, all_results, all_errors, contexts, seconds):
         ref_at = dict(reference)
         top = xs[-1]
         cells = []
+        unit = plot["per_unit"]
         for label, is_ref, pts in series:
             y = dict(pts).get(top)
-            cells.append(("%s per %s" % (fmt_time(y / top), plot["per_unit"]) if y and top else "—") +
-                         ("" if is_ref or not ref_at.get(top) or not y else " (%s)" % fmt_ratio(y / ref_at[top])))
-        lines.append("| **per %s at %s** | %s |" % (plot["per_unit"], fmt_count(top), " | ".join(cells)))
+            if not y:
+                cells.append("—")
+                continue
+            text = "%s per %s" % (fmt_time(y / top), unit) if unit else fmt_time(y)
+            if not is_ref and ref_at.get(top):
+                text += " (%s the reference)" % fmt_ratio(y / ref_at[top])
+            cells.append(text)
+        lines.append("| **%s at %s** | %s |" % ("per " + unit if unit else "each", fmt_count(top), " | ".join(cells)))
         lines.append("| **exponent** | %s |" % " | ".join(describe_exponent(exponent(pts)) for _, _, pts in series))
         lines.append("")
 
@@ -549,8 +583,9 @@ def write_report(args, all_results, all_errors, contexts, seconds):
             if p:
                 ref_ns, ref_label, note = p
                 used.add(ref_label)
-                rows.append("| `%s` | %s | `%s` (%s) | %s | %s |" %
-                            (name, fmt_time(results[name]["ns"]), ref_label, note, fmt_time(ref_ns),
+                rows.append("| `%s` | %s | %s (%s) | %s | %s |" %
+                            (name, fmt_time(results[name]["ns"]),
+                             ref_label if ref_label.startswith("(") else "`%s`" % ref_label, note, fmt_time(ref_ns),
                              fmt_ratio(results[name]["ns"] / ref_ns)))
         for name in results:
             if name not in used and not pair(program, name, results, all_results):

@@ -32,10 +32,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # ---------------------------------------------------------------------------
 # What is compared with what. Each rule: a program, a pattern for the
 # measured benchmark's name, and where its reference is: another benchmark
-# of the same program named by the pattern's substitution, "counter:NAME"
+# of the same program named by the pattern's substitution, or "counter:NAME"
 # for a reference the benchmark measures itself and reports as a counter
-# (in nanoseconds), or "PROGRAM:NAME" for a reference another program
-# measures in the same report run. The first matching rule wins.
+# (in nanoseconds). The first matching rule wins; a figure no rule pairs is
+# still listed, as having none.
 
 PAIRS = [
     ("BlitBench", r"^BitBltSrc\w+$", "MemcpySameBytes", "memcpy of the same bytes"),
@@ -83,18 +83,18 @@ def _number(match):
 
 GROWTH = [
     dict(id="repaint-area", program="RepaintGrowthBench", title="Repaint of the button by area",
-         x_label="button area (pixels)", x_unit="px", x_of=_area, per_unit="pixel",
+         x_label="button area (pixels)", x_of=_area, per_unit="pixel",
          series=[("classic", r"^Repaint/classic/(\d+)x(\d+)$", False),
                  ("themed", r"^Repaint/themed/(\d+)x(\d+)$", False),
                  ("visual styles", r"^Repaint/visualstyles/(\d+)x(\d+)$", False),
                  ("fill + copy (reference)", r"^FillCopy/floor/(\d+)x(\d+)$", True)]),
     dict(id="caption-single", program="CaptionGrowthBench", title="Caption on one line, 400 x 100",
-         x_label="caption length (characters)", x_unit="", x_of=_number, per_unit="character",
+         x_label="caption length (characters)", x_of=_number, per_unit="character",
          series=[("button repaint", r"^Caption/control/single/(\d+)$", False),
                  ("DrawTextW", r"^Caption/DrawTextW/single/(\d+)$", False),
                  ("direct FreeType (reference)", r"^Caption/FreeType/single/(\d+)$", True)]),
     dict(id="caption-wrapped", program="CaptionGrowthBench", title="Caption word-wrapped, 400 x 100",
-         x_label="caption length (characters)", x_unit="", x_of=_number, per_unit="character",
+         x_label="caption length (characters)", x_of=_number, per_unit="character",
          series=[("button repaint", r"^Caption/control/wrapped/(\d+)$", False),
                  ("DrawTextW", r"^Caption/DrawTextW/wrapped/(\d+)$", False),
                  ("direct FreeType (reference)", r"^Caption/FreeType/wrapped/(\d+)$", True)]),
@@ -110,23 +110,24 @@ for _op, _title, _series, _reference, _note in [
          "The menu's entries are numbered with 16 bits, so it shows the first 32 767 items at most.")]:
     GROWTH.append(dict(
         id="items-" + _op.lower(), program="ItemsGrowthBench", title=_title, note=_note,
-        x_label="items", x_unit="", x_of=_number, per_unit=None if _op.startswith("ItemBy") else "item",
+        x_label="items", x_of=_number, per_unit=None if _op.startswith("ItemBy") else "item",
         series=[(_series, r"^%s/(?:DropDownItems|control)/(\d+)$" % _op, False),
                 (_reference, r"^%s/reference/(\d+)$" % _op, True)]))
 GROWTH += [
     dict(id="listeners-font", program="ListenersGrowthBench", title="A font change told to N listeners",
-         x_label="listeners", x_unit="", x_of=_number, per_unit="listener",
+         x_label="listeners", x_of=_number, per_unit="listener",
          series=[("StdFont notification", r"^FontChanged/StdFont/(\d+)$", False),
                  ("direct calls (reference)", r"^FontChanged/direct/(\d+)$", True)]),
     dict(id="listeners-message", program="ListenersGrowthBench",
          title="A message handed to N subclass listeners",
-         x_label="listeners", x_unit="", x_of=_number, per_unit="listener",
+         x_label="listeners", x_of=_number, per_unit="listener",
          series=[("subclass manager", r"^Message/subclass/(\d+)$", False),
                  ("plain procedure + direct calls (reference)", r"^Message/direct/(\d+)$", True)]),
 ]
 
-# Programs whose full run is long get less time per benchmark.
-MIN_TIME = {"default": 0.05}
+# Seconds per benchmark and repetition: enough for a stable median of the
+# short calls, and the whole run stays within a few minutes.
+MIN_TIME = 0.05
 
 # ---------------------------------------------------------------------------
 # Running.
@@ -181,8 +182,14 @@ def run_program(path, cpu, repetitions, min_time):
     if cpu is not None and shutil.which("taskset"):
         cmd = ["taskset", "-c", str(cpu)] + cmd
     started = time.monotonic()
-    out = run(cmd, stdout=subprocess.PIPE, env=dict(os.environ, ZARVEL_DISPLAY="headless")).stdout
-    report = json.loads(out)
+    try:
+        out = run(cmd, stdout=subprocess.PIPE, env=dict(os.environ, ZARVEL_DISPLAY="headless")).stdout
+        report = json.loads(out)
+    except (subprocess.CalledProcessError, json.JSONDecodeError) as failure:
+        why = ("it exited with status %d" % failure.returncode
+               if isinstance(failure, subprocess.CalledProcessError) else "its output was not JSON")
+        print("%s failed: %s" % (path, why), file=sys.stderr)
+        report = {"benchmarks": [{"name": "(the whole program)", "error_occurred": True, "error_message": why}]}
     report.setdefault("context", {})["pinned_cpu"] = cpu
     return report, time.monotonic() - started
 
@@ -212,7 +219,7 @@ def medians(report):
     return found, errors
 
 
-def pair(program, name, results, all_results):
+def pair(program, name, results):
     """(reference value in ns, reference label, note) or None."""
     for prog, pattern, target, note in PAIRS:
         if prog != program:
@@ -224,13 +231,6 @@ def pair(program, name, results, all_results):
             value = results[name]["counters"].get(target[len("counter:"):])
             if value:
                 return value, "(its own %s counter)" % target[len("counter:"):], note
-            continue
-        if ":" in target:
-            other, ref = target.split(":", 1)
-            ref = m.expand(ref)
-            hit = all_results.get(other, {}).get(ref)
-            if hit:
-                return hit["ns"], "%s: %s" % (other, ref), note
             continue
         ref = m.expand(target)
         if ref in results and ref != name:
@@ -265,14 +265,11 @@ def fmt_tick_time(ns):
     return "%g ns" % round(ns, 3)
 
 
-def fmt_count(v, unit=""):
+def fmt_count(v):
     for suffix, scale in (("M", 1e6), ("k", 1e3)):
         if v >= scale:
-            text = ("%g" % (v / scale)) + " " + suffix
-            break
-    else:
-        text = "%g" % v
-    return (text + unit).strip() if not unit else text + unit
+            return "%g %s" % (v / scale, suffix)
+    return "%g" % v
 
 
 def fmt_ratio(r):
@@ -431,7 +428,7 @@ def exponent(pts):
     pts = [(x, y) for x, y in pts if x > 0 and y > 0]
     if len(pts) < 2:
         return None
-    upper = pts[len(pts) // 2 - (1 if len(pts) % 2 == 0 else 0):] if len(pts) > 2 else pts
+    upper = pts[(len(pts) - 1) // 2:] if len(pts) > 2 else pts
     lx = [math.log(x) for x, _ in upper]
     ly = [math.log(y) for _, y in upper]
     mx, my = sum(lx) / len(lx), sum(ly) / len(ly)
@@ -579,7 +576,7 @@ def write_report(args, all_results, all_errors, contexts, seconds):
         used = set()
         rows = []
         for name in results:
-            p = pair(program, name, results, all_results)
+            p = pair(program, name, results)
             if p:
                 ref_ns, ref_label, note = p
                 used.add(ref_label)
@@ -588,7 +585,7 @@ def write_report(args, all_results, all_errors, contexts, seconds):
                              ref_label if ref_label.startswith("(") else "`%s`" % ref_label, note, fmt_time(ref_ns),
                              fmt_ratio(results[name]["ns"] / ref_ns)))
         for name in results:
-            if name not in used and not pair(program, name, results, all_results):
+            if name not in used and not pair(program, name, results):
                 rows.append("| `%s` | %s | none matched | | |" % (name, fmt_time(results[name]["ns"])))
         lines += rows
         for name, message in all_errors.get(program, {}).items():
@@ -611,7 +608,7 @@ def main():
                     help="the CPU each program is pinned to; auto (the default) takes the idlest "
                          "one before each program")
     ap.add_argument("--repetitions", type=int, default=5)
-    ap.add_argument("--min-time", type=float, default=MIN_TIME["default"],
+    ap.add_argument("--min-time", type=float, default=MIN_TIME,
                     help="seconds per benchmark and repetition")
     ap.add_argument("--time", choices=["real", "cpu"], default="real",
                     help="which of the benchmark's times the figures are (real: wall clock)")

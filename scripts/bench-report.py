@@ -115,6 +115,8 @@ for _op, _title, _series, _reference, _note in [
                 (_reference, r"^%s/reference/(\d+)$" % _op, True)]))
 GROWTH += [
     dict(id="listeners-font", program="ListenersGrowthBench", title="A font change told to N listeners",
+         note="The host's two channels that fan out to many listeners are these two; the control's and the "
+              "item collection's events go to one sink each.",
          x_label="listeners", x_of=_number, per_unit="listener",
          series=[("StdFont notification", r"^FontChanged/StdFont/(\d+)$", False),
                  ("direct calls (reference)", r"^FontChanged/direct/(\d+)$", True)]),
@@ -372,7 +374,7 @@ def svg_plot(plot, series_points):
     out.append('<text x="%.1f" y="%d" text-anchor="middle">%s</text>' %
                ((left + W - right) / 2, H - 18, esc(plot["x_label"] + scale_note(xa))))
     out.append('<text transform="translate(18 %.1f) rotate(-90)" text-anchor="middle">%s</text>' %
-               ((top + H - bottom) / 2, esc("median time per call" + scale_note(ya))))
+               ((top + H - bottom) / 2, esc("median time" + scale_note(ya))))
     # Series.
     colour_index = 0
     legend = []
@@ -524,8 +526,9 @@ def write_report(args, all_results, all_errors, contexts, seconds):
 
     lines += ["## Growth", "",
               "How each cost grows with its input. *Exponent* is the slope of log(time) against log(input) "
-              "over the upper half of the inputs: 1 is linear, 0 flat, 2 quadratic. The reference is drawn "
-              "dashed with hollow points.", ""]
+              "over the upper half of the inputs: 1 is linear, 0 flat, 2 quadratic; a reference that copies "
+              "or fills a large surface rises a little faster than linear once it no longer fits in the "
+              "caches. The reference is drawn dashed with hollow points.", ""]
     for plot in GROWTH:
         results = all_results.get(plot["program"], {})
         series = growth_series(plot, results)

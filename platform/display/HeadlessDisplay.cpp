@@ -62,7 +62,21 @@ void HeadlessDisplay::WindowShown(HWND window, bool) {
   if (Sink().ScreenRect(window, &r)) Compose(&r);
 }
 
-void HeadlessDisplay::ZOrderChanged() { Compose(); }
+// Restacking changes only what lies under the visible windows; the desktop
+// around them stays as it is, so a menu popping up does not recompose the
+// whole screen.
+void HeadlessDisplay::ZOrderChanged() {
+  DisplaySink& windows = Sink();
+  RECT stacked{};
+  for (HWND top : windows.TopLevelWindows()) {
+    RECT r;
+    if (!windows.IsVisible(top) || !windows.ScreenRect(top, &r)) continue;
+    RECT both;
+    UnionRect(&both, &stacked, &r);
+    stacked = both;
+  }
+  Compose(&stacked);
+}
 
 void HeadlessDisplay::SurfacePainted(HWND topLevel, const RECT& surfaceRect) {
   RECT r;

@@ -62,6 +62,21 @@ TEST_F(HeadlessDisplayTest, WindowsAreComposedInStackingOrder) {
   EXPECT_EQ(Screen(105, 105), Desktop());
 }
 
+TEST_F(HeadlessDisplayTest, RestackingRecomposesOnlyUnderTheWindows) {
+  HWND below = Top(10, 10, 20, 20);
+  HWND above = Top(20, 20, 20, 20);
+  Paint(below, kRed);
+  Paint(above, kGreen);
+  HDC screen = GetDC(0);  // drawn straight onto the desktop, away from both
+  SetPixel(screen, 100, 100, kRed);
+  ReleaseDC(0, screen);
+
+  BringWindowToTop(below);
+  EXPECT_EQ(Screen(25, 25), kRed);
+  EXPECT_EQ(Screen(35, 35), kGreen);
+  EXPECT_EQ(Screen(100, 100), kRed);  // the desktop around them is left as it was
+}
+
 TEST_F(HeadlessDisplayTest, ScreenshotsOfAWindowAndOfTheScreen) {
   const std::string dir = zarvel::test::TestOutputDir();
   HWND top = Top(50, 60, 8, 6);

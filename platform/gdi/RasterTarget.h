@@ -57,6 +57,9 @@ class RasterTarget {
   // Mixes a colour into one pixel with coverage alpha 0..255 (antialiased
   // text); the mix mode does not apply.
   void Blend(int x, int y, Pixel p, int alpha);
+  // Blend over a run: pixel i of [x0, x0 + n) of row y (logical) takes
+  // colours[i] with coverage alphas[i]; a coverage of 0 leaves it alone.
+  void BlendRun(int y, int x0, int n, const Pixel* colours, const std::uint8_t* alphas);
   // Mixes a run of coverage values into [x0, x0 + n) of row y (logical):
   // each visible pixel with coverage c > 0 becomes mix(old, c). Used by
   // antialiased text; the mix mode does not apply.
@@ -75,6 +78,8 @@ class RasterTarget {
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
   template <class Store>
   void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
+  // The surface's pixel d with p mixed into it at coverage alpha (1..255).
+  Pixel Blended(Pixel d, Pixel p, int alpha) const;
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
   std::span<const RECT> clip_;

@@ -1,11 +1,8 @@
-// The window classes that have theme data, and the handle object that
-// OpenThemeData hands out for one of them.
+// The window classes that have theme data.
 #pragma once
 
 #include <optional>
 #include <string_view>
-
-#include "platform/HandleTable.h"
 
 namespace win {
 
@@ -36,15 +33,5 @@ const char* ThemeClassName(ThemeClass cls);
 // The first class of a ';'-separated list that has theme data, matched
 // without regard to case; surrounding spaces are ignored.
 std::optional<ThemeClass> FindThemeClass(std::u16string_view classList);
-
-class ThemeData : public HandleObject {
- public:
-  ThemeData(ThemeClass c, HWND w) : cls(c), window(w) {}
-  ObjectKind Kind() const override { return ObjectKind::Theme; }
-  static bool HasKind(ObjectKind kind) { return kind == ObjectKind::Theme; }
-
-  ThemeClass cls;
-  HWND window;
-};
 
 }  // namespace win

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -98,55 +100,133 @@ float DistanceToBox(float x, float y, float left, float top, float right, float 
   return std::min(std::max(qx, qy), 0.0f) + std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
 }
 
-void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
-  if (!target.Valid()) return;
-  const RECT todo = Intersection(area, TargetBounds(target));
-  if (Empty(todo) || Empty(rect)) return;
+namespace {
 
-  const ThemeLook& look = recipe.look;
-  const bool fill = (look.flags & kLookNoFill) == 0;
-  const bool border = (look.flags & kLookNoBorder) == 0;
-  const bool ring = (look.flags & kLookRing) != 0;
-  const Colour top = FromRef(look.top), bottom = FromRef(look.bottom);
-  const Colour borderColour = FromRef(look.border), ringColour = FromRef(look.ring), glyphColour = FromRef(look.glyph);
-  const float height = static_cast<float>(Height(rect));
+// One recipe in one rectangle, shaded a row at a time: what each pixel of
+// the row becomes (colour and coverage 0..255, 0 leaving it alone).
+class RecipeShader {
+ public:
+  RecipeShader(const ThemeRecipe& recipe, const RECT& rect)
+      : recipe_(recipe),
+        rect_(rect),
+        fill_((recipe.look.flags & kLookNoFill) == 0),
+        border_((recipe.look.flags & kLookNoBorder) == 0),
+        ring_((recipe.look.flags & kLookRing) != 0),
+        top_(FromRef(recipe.look.top)),
+        bottom_(FromRef(recipe.look.bottom)),
+        borderColour_(FromRef(recipe.look.border)),
+        ringColour_(FromRef(recipe.look.ring)),
+        glyphColour_(FromRef(recipe.look.glyph)),
+        height_(static_cast<float>(Height(rect))) {}
 
-  for (int y = todo.top; y < todo.bottom; ++y) {
+  // Pixels [x0, x1) of row y (logical) into colours[0 ..] and alphas[0 ..].
+  void Row(int y, int x0, int x1, Pixel* colours, std::uint8_t* alphas) const {
     const float cy = y + 0.5f;
-    const float t = height > 1 ? std::clamp((cy - rect.top - 0.5f) / (height - 1), 0.0f, 1.0f) : 0.0f;
-    const Colour fillColour = Mix(top, bottom, t);
-    for (int x = todo.left; x < todo.right; ++x) {
+    const float t = height_ > 1 ? std::clamp((cy - rect_.top - 0.5f) / (height_ - 1), 0.0f, 1.0f) : 0.0f;
+    const Colour fillColour = Mix(top_, bottom_, t);
+    for (int x = x0; x < x1; ++x) {
       const float cx = x + 0.5f;
-      const float outer = Coverage(DistanceToShape(recipe, rect, cx, cy, 0));
       float alpha = 0;
-      Colour colour{};
-      if (outer > 0) {
-        // Coverage of the bands: border [0, 1), ring [1, 2), fill inside.
-        const float inner = border ? Coverage(DistanceToShape(recipe, rect, cx, cy, 1)) : outer;
-        const float core = ring ? Coverage(DistanceToShape(recipe, rect, cx, cy, 2)) : inner;
-        const float bandBorder = outer - inner, bandRing = inner - core, bandFill = fill ? core : 0.0f;
-        alpha = bandBorder + (fill || ring ? bandRing : 0.0f) + bandFill;
-        if (alpha > 0) {
-          colour = Add(Add(Scale(borderColour, bandBorder), Scale(ring ? ringColour : fillColour, fill || ring ? bandRing : 0)),
-                       Scale(fillColour, bandFill));
-          colour = Scale(colour, 1 / alpha);
-        }
-      }
-      if (recipe.glyph != ThemeGlyph::None) {
-        const float g = Coverage(ThemeGlyphDistance(recipe.glyph, rect, cx, cy));
-        if (g > 0) {
-          // The glyph over what is there: straight-alpha "over".
-          const float total = g + alpha * (1 - g);
-          colour = Scale(Add(Scale(glyphColour, g), Scale(colour, alpha * (1 - g))), 1 / total);
-          alpha = total;
-        }
-      }
+      const Colour colour = Shade(cx, cy, fillColour, alpha);
       const int a = static_cast<int>(std::lround(alpha * 255));
-      if (a <= 0) continue;
-      const COLORREF c = RGB(static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
-                             static_cast<int>(std::lround(colour.b)));
-      target.Blend(x, y, ToPixel(c), a);
+      const std::size_t i = static_cast<std::size_t>(x - x0);
+      alphas[i] = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
+      colours[i] = a <= 0 ? 0
+                          : ToPixel(RGB(static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
+                                        static_cast<int>(std::lround(colour.b))));
     }
+  }
+
+ private:
+  // The colour at the pixel centre (cx, cy) and, in `alpha`, its coverage.
+  Colour Shade(float cx, float cy, Colour fillColour, float& alpha) const {
+    const float outer = Coverage(DistanceToShape(recipe_, rect_, cx, cy, 0));
+    alpha = 0;
+    Colour colour{};
+    if (outer > 0) {
+      // Coverage of the bands: border [0, 1), ring [1, 2), fill inside.
+      const float inner = border_ ? Coverage(DistanceToShape(recipe_, rect_, cx, cy, 1)) : outer;
+      const float core = ring_ ? Coverage(DistanceToShape(recipe_, rect_, cx, cy, 2)) : inner;
+      const float bandBorder = outer - inner, bandRing = inner - core, bandFill = fill_ ? core : 0.0f;
+      alpha = bandBorder + (fill_ || ring_ ? bandRing : 0.0f) + bandFill;
+      if (alpha > 0) {
+        colour = Add(Add(Scale(borderColour_, bandBorder),
+                         Scale(ring_ ? ringColour_ : fillColour, fill_ || ring_ ? bandRing : 0)),
+                     Scale(fillColour, bandFill));
+        colour = Scale(colour, 1 / alpha);
+      }
+    }
+    if (recipe_.glyph != ThemeGlyph::None) {
+      const float g = Coverage(ThemeGlyphDistance(recipe_.glyph, rect_, cx, cy));
+      if (g > 0) {
+        // The glyph over what is there: straight-alpha "over".
+        const float total = g + alpha * (1 - g);
+        colour = Scale(Add(Scale(glyphColour_, g), Scale(colour, alpha * (1 - g))), 1 / total);
+        alpha = total;
+      }
+    }
+    return colour;
+  }
+
+  const ThemeRecipe& recipe_;
+  RECT rect_;
+  bool fill_, border_, ring_;
+  Colour top_, bottom_, borderColour_, ringColour_, glyphColour_;
+  float height_;
+};
+
+// The part of `area` the target may write, or an empty rectangle.
+RECT AreaToPaint(const RasterTarget& target, const RECT& rect, const RECT& area) {
+  if (!target.Valid() || Empty(rect)) return RECT{};
+  return Intersection(area, TargetBounds(target));
+}
+
+ThemePartImage ShadeWholePart(const ThemeRecipe& recipe, const RECT& rect) {
+  ThemePartImage image;
+  image.width = static_cast<int>(Width(rect));
+  image.height = static_cast<int>(Height(rect));
+  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  image.colours.resize(count);
+  image.alphas.resize(count);
+  const RecipeShader shader(recipe, rect);
+  for (int row = 0; row < image.height; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width);
+    shader.Row(static_cast<int>(rect.top) + row, static_cast<int>(rect.left), static_cast<int>(rect.right),
+               image.colours.data() + at, image.alphas.data() + at);
+  }
+  return image;
+}
+
+}  // namespace
+
+void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
+  const RECT todo = AreaToPaint(target, rect, area);
+  if (Empty(todo)) return;
+  const RecipeShader shader(recipe, rect);
+  const int width = static_cast<int>(Width(todo));
+  std::vector<Pixel> colours(static_cast<std::size_t>(width));
+  std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width));
+  for (int y = todo.top; y < todo.bottom; ++y) {
+    shader.Row(y, todo.left, todo.right, colours.data(), alphas.data());
+    target.BlendRun(y, todo.left, width, colours.data(), alphas.data());
+  }
+}
+
+void PaintThemePart(RasterTarget& target, ThemePartCache& cache, const ThemeRecipe& recipe, const RECT& rect,
+                    const RECT& area) {
+  if (!ThemePartCache::Keeps(rect)) {
+    PaintThemeRecipe(target, recipe, rect, area);
+    return;
+  }
+  const RECT todo = AreaToPaint(target, rect, area);
+  if (Empty(todo)) return;
+  const ThemePartImage* image = cache.Find(recipe, rect);
+  if (!image) image = &cache.Store(recipe, rect, ShadeWholePart(recipe, rect));
+  const int width = static_cast<int>(Width(todo));
+  for (int y = todo.top; y < todo.bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y - rect.top) * static_cast<std::size_t>(image->width) +
+                           static_cast<std::size_t>(todo.left - rect.left);
+    target.BlendRun(y, todo.left, width, image->colours.data() + at, image->alphas.data() + at);
   }
 }
 

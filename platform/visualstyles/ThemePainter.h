@@ -5,6 +5,7 @@
 
 #include "platform/Rect.h"
 #include "platform/gdi/RasterTarget.h"
+#include "platform/visualstyles/ThemePartCache.h"
 #include "platform/visualstyles/ThemeRecipes.h"
 
 namespace win {
@@ -12,6 +13,10 @@ namespace win {
 // `rect` is where the part goes, `area` the part of it that may change
 // (both logical).
 void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area);
+// The same pixels, taken from the cache's image of the part in `rect` (made
+// and kept on a miss); parts too large to keep are drawn as above.
+void PaintThemePart(RasterTarget& target, ThemePartCache& cache, const ThemeRecipe& recipe, const RECT& rect,
+                    const RECT& area);
 
 // Signed distance from the point (x, y) to the glyph's outline drawn in
 // `rect`: negative inside. Large for ThemeGlyph::None.

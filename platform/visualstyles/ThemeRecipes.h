@@ -55,6 +55,7 @@ enum class ThemeGlyph : std::uint8_t {
 struct ThemeRadii {
   std::uint8_t topLeft = 0, topRight = 0, bottomRight = 0, bottomLeft = 0;
   bool Any() const { return topLeft || topRight || bottomRight || bottomLeft; }
+  bool operator==(const ThemeRadii&) const = default;
 };
 
 // Look flags.
@@ -65,6 +66,7 @@ constexpr std::uint8_t kLookRing = 4;      // a ring just inside the border
 struct ThemeLook {
   COLORREF top, bottom, border, ring, glyph, text;
   std::uint8_t flags;
+  bool operator==(const ThemeLook&) const = default;
 };
 
 struct ThemePartSizes {
@@ -89,6 +91,7 @@ struct ThemeRecipe {
   ThemeRadii radii;
   ThemeGlyph glyph;
   ThemeLook look;
+  bool operator==(const ThemeRecipe&) const = default;
 };
 
 // Null when the class has no such part.

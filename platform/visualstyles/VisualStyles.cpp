@@ -13,6 +13,7 @@
 #include "platform/system/Modules.h"
 #include "platform/user/DrawText.h"
 #include "platform/user/Windows.h"
+#include "platform/visualstyles/ThemeData.h"
 #include "platform/visualstyles/ThemeInspection.h"
 #include "platform/visualstyles/ThemePainter.h"
 #include "platform/visualstyles/ThemeRecipes.h"
@@ -113,8 +114,9 @@ HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const REC
   RecordThemeCall(std::move(call));
 
   if (!VisualStylesLibraryPresent()) return E_FAIL;
-  if (!Data(theme)) return E_HANDLE;
-  const ThemePartRow* row = Part(theme, part);
+  const std::shared_ptr<ThemeData> data = Data(theme);
+  if (!data) return E_HANDLE;
+  const ThemePartRow* row = FindThemePart(data->cls, part);
   if (!row || !rect || !InRange(*rect)) return E_INVALIDARG;
   const DeviceContext* context = HandleTable::Instance().Lookup<DeviceContext>(dc);
   if (!context) return E_HANDLE;
@@ -123,7 +125,7 @@ HRESULT DrawThemeBackground(HTHEME theme, HDC dc, int part, int state, const REC
   const RECT area = clip ? Intersection(drawRect, *clip) : drawRect;
   if (Empty(drawRect) || Empty(area)) return S_OK;
   RasterTarget target(*context);
-  PaintThemeRecipe(target, ResolveThemeRecipe(*row, state), drawRect, area);
+  PaintThemePart(target, data->parts, ResolveThemeRecipe(*row, state), drawRect, area);
   return S_OK;
 }
 
@@ -220,12 +222,16 @@ HRESULT GetThemeBackgroundContentRect(HTHEME theme, HDC /*dc*/, int part, int st
 void SetAppThemed(bool themed) {
   if (AppThemedSetting() == themed) return;
   AppThemedSetting() = themed;
+  ThemePartCache::ThemeChanged();
   // A change of the library's presence is announced by the window layer.
   if (VisualStylesLibraryPresent()) BroadcastToAllWindows(WM_THEMECHANGED, 0, 0);
 }
 
 bool AppThemed() { return AppThemedSetting(); }
 
-void SetThemeLibraryPresent(bool present) { SetVisualStylesLibraryPresent(present); }
+void SetThemeLibraryPresent(bool present) {
+  if (present != VisualStylesLibraryPresent()) ThemePartCache::ThemeChanged();
+  SetVisualStylesLibraryPresent(present);
+}
 
 }  // namespace win

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
+#include "drawing/SurfaceBits.h"
 #include "drawing/WorkContext.h"
 #include "host/pictures/StdPicture.h"
 #include "platform/gdi/Gdi.h"
@@ -99,15 +100,6 @@ class IndexPalette {
   win::HPALETTE own_ = 0;
   std::array<win::PALETTEENTRY, 256> entries_{};
 };
-
-// The bitmap's device-dependent rows; empty when they cannot be read whole.
-std::vector<win::BYTE> BitmapRows(win::HBITMAP bitmap, const win::BITMAP& header) {
-  std::vector<win::BYTE> rows(static_cast<std::size_t>(header.bmWidthBytes) * static_cast<std::size_t>(header.bmHeight));
-  if (win::GetBitmapBits(bitmap, static_cast<win::LONG>(rows.size()), rows.data()) !=
-      static_cast<win::LONG>(rows.size()))
-    rows.clear();
-  return rows;
-}
 
 PixelTriple Decode(int bitsPerPixel, const win::BYTE* p, const std::array<win::PALETTEENTRY, 256>& palette) {
   switch (bitsPerPixel) {
@@ -191,57 +183,6 @@ class CanvasPoints {
   Canvas& canvas_;
 };
 
-// The surface bitmap's pixels in one piece, read once and written back
-// once: the same pixels Point and Plot reach on a memory context, without
-// a platform call for each. Only a 32-bpp bitmap (blue, green, red, 0) is
-// taken; for any other Loaded is false.
-class SurfaceBits {
- public:
-  explicit SurfaceBits(win::HBITMAP bitmap) : bitmap_(bitmap) {
-    if (win::GetObject(bitmap, sizeof header_, &header_) == 0 || header_.bmBitsPixel != 32 ||
-        header_.bmWidthBytes != header_.bmWidth * 4)
-      return;
-    rows_ = BitmapRows(bitmap, header_);
-  }
-  ~SurfaceBits() {
-    if (changed_) win::SetBitmapBits(bitmap_, static_cast<win::DWORD>(rows_.size()), rows_.data());
-  }
-  SurfaceBits(const SurfaceBits&) = delete;
-  SurfaceBits& operator=(const SurfaceBits&) = delete;
-
-  bool Loaded() const { return !rows_.empty(); }
-  std::int32_t Get(std::int32_t x, std::int32_t y) const {
-    if (!Inside(x, y)) return kOutside;
-    const win::BYTE* p = At(x, y);
-    return static_cast<std::int32_t>(win::RGB(p[2], p[1], p[0]));
-  }
-  void Set(std::int32_t x, std::int32_t y, std::int32_t color) {
-    if (!Inside(x, y)) return;
-    win::BYTE* p = At(x, y);
-    p[0] = static_cast<win::BYTE>(Blue(color));
-    p[1] = static_cast<win::BYTE>(Green(color));
-    p[2] = static_cast<win::BYTE>(Red(color));
-    p[3] = 0;
-    changed_ = true;
-  }
-
- private:
-  bool Inside(std::int32_t x, std::int32_t y) const {
-    return x >= 0 && y >= 0 && x < header_.bmWidth && y < header_.bmHeight;
-  }
-  win::BYTE* At(std::int32_t x, std::int32_t y) {
-    return rows_.data() + static_cast<std::size_t>(y) * header_.bmWidthBytes + static_cast<std::size_t>(x) * 4;
-  }
-  const win::BYTE* At(std::int32_t x, std::int32_t y) const {
-    return rows_.data() + static_cast<std::size_t>(y) * header_.bmWidthBytes + static_cast<std::size_t>(x) * 4;
-  }
-
-  win::HBITMAP bitmap_;
-  win::BITMAP header_{};
-  std::vector<win::BYTE> rows_;
-  bool changed_ = false;
-};
-
 // The pixels of a surface under an area, read with one copy into a
 // true-colour temporary: what Point reads there, but for pixels off the
 // surface, which read as black here instead of as no colour (and what is
@@ -270,7 +211,7 @@ class Ground {
 // bitmap can be taken so, else pixel by pixel through the Canvas.
 template <class Loop>
 void WithSurfacePixels(Canvas& canvas, win::HBITMAP surface, Loop loop) {
-  SurfaceBits bits(surface);
+  drawing::SurfaceBits bits(surface);
   if (bits.Loaded()) {
     loop(bits);
     return;
@@ -338,7 +279,7 @@ bool Canvas::ReadPictureBits(const std::shared_ptr<host::StdPicture>& picture, P
   if (!BitmapHeader(picture.get(), header)) return false;
   bitsPerPixel = header.bmBitsPixel;
   if (!IsListedDepth(bitsPerPixel)) return false;
-  const std::vector<win::BYTE> rows = BitmapRows(picture->Handle(), header);
+  const std::vector<win::BYTE> rows = drawing::BitmapRows(picture->Handle(), header);
   if (rows.empty()) return false;
   std::array<win::PALETTEENTRY, 256> palette{};
   if (bitsPerPixel == 8) palette = IndexPalette(*picture).Entries();
@@ -360,7 +301,7 @@ bool Canvas::WritePictureBits(const std::shared_ptr<host::StdPicture>& picture, 
   // The rows are laid out in the depth asked for; a bitmap of another
   // depth would take them for something else.
   if (header.bmBitsPixel != bitsPerPixel) return false;
-  std::vector<win::BYTE> rows = BitmapRows(picture->Handle(), header);
+  std::vector<win::BYTE> rows = drawing::BitmapRows(picture->Handle(), header);
   if (rows.empty()) return false;
   std::unique_ptr<IndexPalette> palette;
   if (bitsPerPixel == 8) palette = std::make_unique<IndexPalette>(*picture);

@@ -13,6 +13,9 @@
 // - A corner block is 4 x 4: back-colour pixels outside the curve, two
 //   two-pixel strokes of the border colour, and the four innermost pixels
 //   left as the gradient painted them. Lines do not draw their end point.
+// - The ring is read and written in one piece when the surface is a
+//   32-bpp bitmap the context shows whole and unmoved (a platform call per
+//   pixel costs a context lookup each), else pixel by pixel.
 // - Pixels off the surface are skipped before they are read or mixed; a
 //   face whose edges come within a few pixels of the ends of the 32-bit
 //   coordinate range is off every surface and is not drawn.
@@ -23,10 +26,12 @@
 #include <utility>
 
 #include "drawing/Canvas.h"
+#include "drawing/SurfaceBits.h"
 #include "errors/ErrorReporting.h"
 #include "errors/StateDump.h"
 #include "host/values/RuntimeError.h"
 #include "colour/ModColor.h"
+#include "platform/gdi/Gdi.h"
 
 namespace zarvel {
 
@@ -60,40 +65,47 @@ std::int32_t LineEnd(std::int32_t v) { return v == -1 ? -2 : v; }
 // The largest integer not above v / 2.
 std::int32_t FloorHalf(std::int32_t v) { return v >= 0 ? v / 2 : -((-static_cast<std::int64_t>(v) + 1) / 2); }
 
-}  // namespace
+// The surface's pixels one platform call at a time: what any context
+// reaches, whatever its clip and origin.
+struct CanvasPixels {
+  Canvas& canvas;
+  std::int32_t Get(std::int32_t x, std::int32_t y) const { return canvas.Point(x, y); }
+  void Set(std::int32_t x, std::int32_t y, std::int32_t color) const { canvas.Plot(x, y, color); }
+};
 
-void ThemedUI::DrawButton(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                          bool isDefault, bool heavy) const {
-  const std::int64_t right = std::int64_t{left} + width;
-  const std::int64_t bottom = std::int64_t{top} + height;
-  if (!InDrawableRange(left) || !InDrawableRange(top) || !InDrawableRange(right) || !InDrawableRange(bottom)) return;
-
-  const std::int32_t border = zBorderColor(isDefault);
-  const std::int32_t half = FloorHalf(height);
-  canvas.DrawGradient(left, top, width, half, iThemeBackColorGradient, iThemeBackColor, kVertical, 0);  // upper
-  canvas.DrawGradient(left, top + half, width, height - half, iThemeBackColor, iThemeBackColorGradient, kVertical,
-                      0);  // lower
-  canvas.DrawBox(left, top, width, height, border, -1, 1);
-  if (heavy) zSoftenRing(canvas, left, top, width, height, border);
-
-  const auto r = static_cast<std::int32_t>(right);
-  const auto b = static_cast<std::int32_t>(bottom);
-  DrawUpperLeftCorner(canvas, left, top, isDefault, heavy);
-  DrawUpperRightCorner(canvas, r, top, isDefault, heavy);
-  DrawLowerLeftCorner(canvas, left, b, isDefault, heavy);
-  DrawLowerRightCorner(canvas, r, b, isDefault, heavy);
+win::HBITMAP SurfaceBitmap(const Canvas& canvas) {
+  return static_cast<win::HBITMAP>(win::GetCurrentObject(canvas.hDC(), win::OBJ_BITMAP));
 }
 
-void ThemedUI::zSoftenRing(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
-                           std::int32_t borderColor) const {
-  const std::int64_t surfaceWidth = canvas.Width();
-  const std::int64_t surfaceHeight = canvas.Height();
-  const std::int64_t l = left, t = top, w = width, h = height;
+// True when every pixel of the surface is visible at its own coordinates:
+// then reading and writing the bitmap in one piece reaches the same
+// pixels as Point and Plot.
+bool ClipsNothing(const Canvas& canvas) {
+  win::RECT box{};
+  return win::GetClipBox(canvas.hDC(), &box) == win::SIMPLEREGION && box.left == 0 && box.top == 0 &&
+         box.right == canvas.Width() && box.bottom == canvas.Height();
+}
+
+// Each pixel one inside the border mixed half and half with the border
+// colour, through `pixels` (Get and Set); pixels off the surface are
+// skipped before they are read.
+template <class Pixels>
+void SoftenRingPixels(Pixels& pixels, std::int64_t surfaceWidth, std::int64_t surfaceHeight, std::int64_t l,
+                      std::int64_t t, std::int64_t w, std::int64_t h, std::int32_t borderColor) {
+  // The gradient repeats along a row and between the two sides, so the
+  // last mix is kept and used again for the same colour.
+  std::int32_t lastPixel = 0;
+  std::int32_t lastMix = modColor::MixColors(lastPixel, borderColor, kHalfMix);
   const auto soften = [&](std::int64_t x, std::int64_t y) {
     if (x < 0 || y < 0 || x >= surfaceWidth || y >= surfaceHeight) return;
     const auto px = static_cast<std::int32_t>(x);
     const auto py = static_cast<std::int32_t>(y);
-    canvas.Plot(px, py, modColor::MixColors(canvas.Point(px, py), borderColor, kHalfMix));
+    const std::int32_t pixel = pixels.Get(px, py);
+    if (pixel != lastPixel) {
+      lastPixel = pixel;
+      lastMix = modColor::MixColors(pixel, borderColor, kHalfMix);
+    }
+    pixels.Set(px, py, lastMix);
   };
   const auto steppedColumn = [&](std::int64_t x) {  // two and two rows in from each corner
     soften(x, t + 2);
@@ -131,6 +143,41 @@ void ThemedUI::zSoftenRing(Canvas& canvas, std::int32_t left, std::int32_t top, 
     soften(l + 1, t + j);
     soften(l + w - 2, t + j);
   }
+}
+
+}  // namespace
+
+void ThemedUI::DrawButton(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                          bool isDefault, bool heavy) const {
+  const std::int64_t right = std::int64_t{left} + width;
+  const std::int64_t bottom = std::int64_t{top} + height;
+  if (!InDrawableRange(left) || !InDrawableRange(top) || !InDrawableRange(right) || !InDrawableRange(bottom)) return;
+
+  const std::int32_t border = zBorderColor(isDefault);
+  const std::int32_t half = FloorHalf(height);
+  canvas.DrawGradient(left, top, width, half, iThemeBackColorGradient, iThemeBackColor, kVertical, 0);  // upper
+  canvas.DrawGradient(left, top + half, width, height - half, iThemeBackColor, iThemeBackColorGradient, kVertical,
+                      0);  // lower
+  canvas.DrawBox(left, top, width, height, border, -1, 1);
+  if (heavy) zSoftenRing(canvas, left, top, width, height, border);
+
+  const auto r = static_cast<std::int32_t>(right);
+  const auto b = static_cast<std::int32_t>(bottom);
+  DrawUpperLeftCorner(canvas, left, top, isDefault, heavy);
+  DrawUpperRightCorner(canvas, r, top, isDefault, heavy);
+  DrawLowerLeftCorner(canvas, left, b, isDefault, heavy);
+  DrawLowerRightCorner(canvas, r, b, isDefault, heavy);
+}
+
+void ThemedUI::zSoftenRing(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                           std::int32_t borderColor) const {
+  drawing::SurfaceBits bits(SurfaceBitmap(canvas));
+  if (bits.Loaded() && bits.Width() == canvas.Width() && bits.Height() == canvas.Height() && ClipsNothing(canvas)) {
+    SoftenRingPixels(bits, canvas.Width(), canvas.Height(), left, top, width, height, borderColor);
+    return;
+  }
+  CanvasPixels points{canvas};
+  SoftenRingPixels(points, canvas.Width(), canvas.Height(), left, top, width, height, borderColor);
 }
 
 void ThemedUI::Initialize(std::int32_t themeColor, std::int32_t backColor) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -236,6 +238,54 @@ TEST_F(ThemedUITest, AFaceCutByTheSurfaceEdgeShowsTheSamePixels) {
         EXPECT_EQ(differing, 0);
       }
     }
+  }
+}
+
+// The softened ring is read and written in one piece when the context
+// shows the whole surface, else pixel by pixel. A clip region that leaves
+// out one pixel the face never reaches sends the same face down the
+// second way; both give the same pixels. Seeded cases of random seeds,
+// sizes (down to faces whose corner blocks overlap) and places partly off
+// the surface; ZARVEL_CASE=<n> replays one.
+TEST_F(ThemedUITest, TheRingInOnePieceMatchesTheRingPixelByPixel) {
+  constexpr int kWidth = 40, kHeight = 30;
+  std::vector<int> cases;
+  if (const char* one = std::getenv("ZARVEL_CASE")) {
+    cases.push_back(std::atoi(one));
+  } else {
+    for (int n = 0; n < 120; ++n) cases.push_back(n);
+  }
+  for (int n : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << n);
+    std::mt19937 rng(static_cast<unsigned>(n));
+    ThemedUI ui;
+    ui.Initialize(static_cast<std::int32_t>(rng() & 0xFFFFFF), static_cast<std::int32_t>(rng() & 0xFFFFFF));
+    // The face and its 4 x 4 corner blocks stay left of the last column,
+    // so the left-out pixel is never one it draws.
+    const int left = std::uniform_int_distribution<int>(-6, kWidth - 5)(rng);
+    const int top = std::uniform_int_distribution<int>(-6, kHeight - 2)(rng);
+    const int width = std::uniform_int_distribution<int>(1, kWidth - 1 - left)(rng);
+    const int height = std::uniform_int_distribution<int>(1, kHeight + 4 - top)(rng);
+    const bool isDefault = rng() % 2 == 0;
+
+    Canvas whole, pieces;
+    ASSERT_TRUE(whole.Create(kWidth, kHeight, kUntouched));
+    ASSERT_TRUE(pieces.Create(kWidth, kHeight, kUntouched));
+    const win::HRGN clip = win::CreateRectRgn(0, 0, kWidth, kHeight);
+    const win::HRGN corner = win::CreateRectRgn(kWidth - 1, kHeight - 1, kWidth, kHeight);
+    win::CombineRgn(clip, clip, corner, win::RGN_DIFF);
+    win::SelectClipRgn(pieces.hDC(), clip);
+    win::DeleteObject(corner);
+    win::DeleteObject(clip);
+    ui.DrawButton(whole, left, top, width, height, isDefault, true);
+    ui.DrawButton(pieces, left, top, width, height, isDefault, true);
+    win::SelectClipRgn(pieces.hDC(), 0);
+    const auto a = Snapshot(whole), b = Snapshot(pieces);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) differing += Pixel(*a, x, y) != Pixel(*b, x, y);
+    }
+    EXPECT_EQ(differing, 0) << "face " << left << "," << top << " " << width << "x" << height;
   }
 }
 

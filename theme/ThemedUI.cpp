@@ -13,9 +13,11 @@
 // - A corner block is 4 x 4: back-colour pixels outside the curve, two
 //   two-pixel strokes of the border colour, and the four innermost pixels
 //   left as the gradient painted them. Lines do not draw their end point.
-// - The ring is read and written in one piece when the surface is a
-//   32-bpp bitmap the context shows whole and unmoved (a platform call per
-//   pixel costs a context lookup each), else pixel by pixel.
+// - A heavy face's ring and corner blocks are read and written in one
+//   piece when the surface is a 32-bpp bitmap the context shows whole and
+//   unmoved, in plain copy mode (a platform call per pixel costs a context
+//   lookup each, a line a pen as well); else pixel by pixel and line by
+//   line.
 // - Pixels off the surface are skipped before they are read or mixed; a
 //   face whose edges come within a few pixels of the ends of the 32-bit
 //   coordinate range is off every surface and is not drawn.
@@ -65,6 +67,64 @@ std::int32_t LineEnd(std::int32_t v) { return v == -1 ? -2 : v; }
 // The largest integer not above v / 2.
 std::int32_t FloorHalf(std::int32_t v) { return v >= 0 ? v / 2 : -((-static_cast<std::int64_t>(v) + 1) / 2); }
 
+// Colours mixed half and half with one colour, the last few kept: the
+// ring meets the same gradient colour all along a row and on both sides,
+// and takes the top and bottom rows in turn.
+class MixMemo {
+ public:
+  explicit MixMemo(std::int32_t with) : with_(with) {}
+  std::int32_t With(std::int32_t pixel) {
+    for (const Slot& slot : slots_) {
+      if (slot.used && slot.pixel == pixel) return slot.mix;
+    }
+    Slot& slot = slots_[next_];
+    next_ = (next_ + 1) % kSlots;
+    slot = Slot{true, pixel, modColor::MixColors(pixel, with_, kHalfMix)};
+    return slot.mix;
+  }
+
+ private:
+  static constexpr int kSlots = 4;
+  struct Slot {
+    bool used = false;
+    std::int32_t pixel = 0, mix = 0;
+  };
+  std::int32_t with_;
+  Slot slots_[kSlots];
+  int next_ = 0;
+};
+
+// The corner blocks as DrawButton leaves them: 'B' the back colour, 'C' the
+// border colour, '.' left alone; each block's rows from the top, and where
+// its top-left pixel lies from the corner coordinate.
+struct CornerBlock {
+  int dx, dy;
+  const char* rows[4];
+};
+constexpr CornerBlock kCornerBlocks[] = {
+    {0, 0, {"BBBB", "BBCC", "BC..", "BC.."}},    // upper left
+    {-4, 0, {"BBBB", "CCBB", "..CB", "..CB"}},   // upper right
+    {0, -4, {"BC..", "BC..", "BBCC", "BBBB"}},   // lower left
+    {-4, -4, {"..CB", "..CB", "CCBB", "BBBB"}},  // lower right
+};
+
+// The four blocks written in DrawButton's order, so on a face too small
+// for them the later ones cover the earlier ones as the lines would.
+void CornerPixels(drawing::SurfaceBits& bits, std::int32_t left, std::int32_t top, std::int32_t right,
+                  std::int32_t bottom, std::int32_t border, std::int32_t back) {
+  const std::int32_t xs[] = {left, right, left, right}, ys[] = {top, top, bottom, bottom};
+  for (int corner = 0; corner < 4; ++corner) {
+    const CornerBlock& block = kCornerBlocks[corner];
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const char cell = block.rows[row][column];
+        if (cell == '.') continue;
+        bits.Set(xs[corner] + block.dx + column, ys[corner] + block.dy + row, cell == 'C' ? border : back);
+      }
+    }
+  }
+}
+
 // The surface's pixels one platform call at a time: what any context
 // reaches, whatever its clip and origin.
 struct CanvasPixels {
@@ -92,20 +152,12 @@ bool ClipsNothing(const Canvas& canvas) {
 template <class Pixels>
 void SoftenRingPixels(Pixels& pixels, std::int64_t surfaceWidth, std::int64_t surfaceHeight, std::int64_t l,
                       std::int64_t t, std::int64_t w, std::int64_t h, std::int32_t borderColor) {
-  // The gradient repeats along a row and between the two sides, so the
-  // last mix is kept and used again for the same colour.
-  std::int32_t lastPixel = 0;
-  std::int32_t lastMix = modColor::MixColors(lastPixel, borderColor, kHalfMix);
+  MixMemo mixes(borderColor);
   const auto soften = [&](std::int64_t x, std::int64_t y) {
     if (x < 0 || y < 0 || x >= surfaceWidth || y >= surfaceHeight) return;
     const auto px = static_cast<std::int32_t>(x);
     const auto py = static_cast<std::int32_t>(y);
-    const std::int32_t pixel = pixels.Get(px, py);
-    if (pixel != lastPixel) {
-      lastPixel = pixel;
-      lastMix = modColor::MixColors(pixel, borderColor, kHalfMix);
-    }
-    pixels.Set(px, py, lastMix);
+    pixels.Set(px, py, mixes.With(pixels.Get(px, py)));
   };
   const auto steppedColumn = [&](std::int64_t x) {  // two and two rows in from each corner
     soften(x, t + 2);
@@ -159,23 +211,30 @@ void ThemedUI::DrawButton(Canvas& canvas, std::int32_t left, std::int32_t top, s
   canvas.DrawGradient(left, top + half, width, height - half, iThemeBackColor, iThemeBackColorGradient, kVertical,
                       0);  // lower
   canvas.DrawBox(left, top, width, height, border, -1, 1);
-  if (heavy) zSoftenRing(canvas, left, top, width, height, border);
-
   const auto r = static_cast<std::int32_t>(right);
   const auto b = static_cast<std::int32_t>(bottom);
+  if (heavy && zFinishInOnePiece(canvas, left, top, width, height, border)) return;
+  if (heavy) zSoftenRing(canvas, left, top, width, height, border);
   DrawUpperLeftCorner(canvas, left, top, isDefault, heavy);
   DrawUpperRightCorner(canvas, r, top, isDefault, heavy);
   DrawLowerLeftCorner(canvas, left, b, isDefault, heavy);
   DrawLowerRightCorner(canvas, r, b, isDefault, heavy);
 }
 
+bool ThemedUI::zFinishInOnePiece(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width,
+                                 std::int32_t height, std::int32_t borderColor) const {
+  // The corner strokes are lines, which follow the mix mode; the blocks
+  // written here stand for them only in plain copy mode.
+  if (win::GetROP2(canvas.hDC()) != win::R2_COPYPEN || !ClipsNothing(canvas)) return false;
+  drawing::SurfaceBits bits(SurfaceBitmap(canvas));
+  if (!bits.Loaded() || bits.Width() != canvas.Width() || bits.Height() != canvas.Height()) return false;
+  SoftenRingPixels(bits, canvas.Width(), canvas.Height(), left, top, width, height, borderColor);
+  CornerPixels(bits, left, top, left + width, top + height, borderColor, iBackColor);
+  return true;
+}
+
 void ThemedUI::zSoftenRing(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                            std::int32_t borderColor) const {
-  drawing::SurfaceBits bits(SurfaceBitmap(canvas));
-  if (bits.Loaded() && bits.Width() == canvas.Width() && bits.Height() == canvas.Height() && ClipsNothing(canvas)) {
-    SoftenRingPixels(bits, canvas.Width(), canvas.Height(), left, top, width, height, borderColor);
-    return;
-  }
   CanvasPixels points{canvas};
   SoftenRingPixels(points, canvas.Width(), canvas.Height(), left, top, width, height, borderColor);
 }

@@ -58,7 +58,12 @@ class ThemedUI {
 
  private:
   std::int32_t zBorderColor(bool isDefault) const { return isDefault ? iThemeColor : iThemeBorderColor; }
-  // The softened ring one pixel inside the border.
+  // The softened ring and the corner blocks written straight into the
+  // surface's bits; false, with nothing drawn, where the surface or the
+  // context does not allow it.
+  bool zFinishInOnePiece(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height, std::int32_t borderColor) const;
+  // The softened ring one pixel inside the border, pixel by pixel.
   void zSoftenRing(Canvas& canvas, std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                    std::int32_t borderColor) const;
 

@@ -117,35 +117,41 @@ bool RasterTarget::Visible(int x, int y) const {
   return false;
 }
 
-Pixel RasterTarget::Blended(Pixel d, Pixel p, int alpha) const {
-  if (alpha >= 255) return surface_->Quantize(p);
+namespace {
+
+// The colour p mixed into d at coverage alpha (1..255), before storing.
+inline Pixel MixAt(Pixel d, Pixel p, int alpha) {
+  if (alpha >= 255) return p;
   auto mix = [alpha](int src, int dst) { return (src * alpha + dst * (255 - alpha) + 127) / 255; };
-  return surface_->Quantize(MakePixel(mix(PixelRed(p), PixelRed(d)), mix(PixelGreen(p), PixelGreen(d)),
-                                      mix(PixelBlue(p), PixelBlue(d))));
+  return MakePixel(mix(PixelRed(p), PixelRed(d)), mix(PixelGreen(p), PixelGreen(d)), mix(PixelBlue(p), PixelBlue(d)));
 }
+
+}  // namespace
 
 void RasterTarget::Blend(int x, int y, Pixel p, int alpha) {
   if (!surface_ || alpha <= 0 || !Visible(x, y)) return;
   Pixel* px = surface_->Row(y + offset_.y) + (x + offset_.x);
-  *px = Blended(*px, p, alpha);
+  *px = surface_->Quantize(MixAt(*px, p, alpha));
 }
 
 void RasterTarget::BlendRun(int y, int x0, int n, const Pixel* colours, const std::uint8_t* alphas) {
   if (!surface_ || n <= 0) return;
   const long sy = long{y} + offset_.y;
   const long sx0 = long{x0} + offset_.x;
-  for (const RECT& c : clip_) {
-    if (sy < c.top || sy >= c.bottom) continue;
-    const long from = std::max(sx0, long{c.left});
-    const long to = std::min(sx0 + n, long{c.right});
-    if (from >= to) continue;
-    ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
-    Pixel* row = surface_->Row(static_cast<int>(sy));
-    for (long sx = from; sx < to; ++sx) {
-      const int alpha = alphas[sx - sx0];
-      if (alpha != 0) row[sx] = Blended(row[sx], colours[sx - sx0], alpha);
+  VisitStore(*surface_, [&](auto store) {
+    for (const RECT& c : clip_) {
+      if (sy < c.top || sy >= c.bottom) continue;
+      const long from = std::max(sx0, long{c.left});
+      const long to = std::min(sx0 + n, long{c.right});
+      if (from >= to) continue;
+      ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
+      Pixel* row = surface_->Row(static_cast<int>(sy));
+      for (long sx = from; sx < to; ++sx) {
+        const int alpha = alphas[sx - sx0];
+        if (alpha != 0) row[sx] = store(MixAt(row[sx], colours[sx - sx0], alpha));
+      }
     }
-  }
+  });
 }
 
 bool RasterTarget::Read(int x, int y, Pixel* out) const {

@@ -78,8 +78,6 @@ class RasterTarget {
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
   template <class Store>
   void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
-  // The surface's pixel d with p mixed into it at coverage alpha (1..255).
-  Pixel Blended(Pixel d, Pixel p, int alpha) const;
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
   std::span<const RECT> clip_;

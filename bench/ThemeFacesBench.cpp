@@ -1,6 +1,7 @@
 // The two themed looks' faces alone, 75 x 23: the platform's push button
-// through DrawThemeBackground (a handle that has drawn it before, and the
-// recipe painter on its own, as a first drawing costs), and the control's
+// through DrawThemeBackground (a handle that has drawn it before), and the
+// recipe painter on its own, as a first drawing costs (with its shortcuts
+// along straight sides, and working out every pixel), and the control's
 // own gradient face (light and heavy) on a Canvas. Beside each, the floor
 // of the same surface measured in the same run (a memset fill and a memcpy
 // copy of its bytes), and the ratio of the two as a counter.
@@ -61,6 +62,7 @@ void PushButtonKept(benchmark::State& state) {
 }
 BENCHMARK(PushButtonKept);
 
+template <void (*kPaint)(win::RasterTarget&, const win::ThemeRecipe&, const win::RECT&, const win::RECT&)>
 void PushButtonPainted(benchmark::State& state) {
   zarvel::bench::MemorySurface surface(kWidth, kHeight);
   const win::RECT rect{0, 0, kWidth, kHeight};
@@ -69,10 +71,11 @@ void PushButtonPainted(benchmark::State& state) {
   const win::DeviceContext& dc = *win::HandleTable::Instance().Lookup<win::DeviceContext>(surface.dc);
   Measure(state, [&] {
     win::RasterTarget target(dc);
-    win::PaintThemeRecipe(target, recipe, rect, rect);
+    kPaint(target, recipe, rect, rect);
   });
 }
-BENCHMARK(PushButtonPainted);
+BENCHMARK_TEMPLATE(PushButtonPainted, win::PaintThemeRecipe);
+BENCHMARK_TEMPLATE(PushButtonPainted, win::PaintThemeRecipeEachPixel);
 
 void ThemedFace(benchmark::State& state, bool heavy) {
   zarvel::Canvas canvas;

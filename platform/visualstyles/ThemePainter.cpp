@@ -38,18 +38,49 @@ float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f);
 
 constexpr float kFar = 1e9f;
 
-// The rounded box `rect` shrunk by `inset` on every side; each corner's
-// radius shrinks with it.
-float DistanceToRoundBox(float x, float y, const RECT& rect, const ThemeRadii& radii, float inset) {
+// Where a pixel centre lies against the rounded box `rect` shrunk by
+// `inset` on every side (each corner's radius shrinks with it): how far it
+// is past the straight part of each side (qx, qy), the radius of the
+// corner of its quarter, and which half it is in. Degenerate when the
+// shrunk box is empty.
+struct RoundBoxTerms {
+  bool degenerate = true;
+  bool rightHalf = false;
+  float qx = 0, qy = 0, radius = 0;
+};
+
+RoundBoxTerms RoundBoxTermsAt(float x, float y, const RECT& rect, const ThemeRadii& radii, float inset) {
   const float left = rect.left + inset, top = rect.top + inset;
   const float right = rect.right - inset, bottom = rect.bottom - inset;
   const float hx = (right - left) / 2, hy = (bottom - top) / 2;
-  if (hx <= 0 || hy <= 0) return kFar;
+  if (hx <= 0 || hy <= 0) return RoundBoxTerms{};
   const float dx = x - (left + hx), dy = y - (top + hy);
   const int corner = dx >= 0 ? (dy < 0 ? radii.topRight : radii.bottomRight) : (dy < 0 ? radii.topLeft : radii.bottomLeft);
   const float radius = std::min({std::max(0.0f, corner - inset), hx, hy});
-  const float qx = std::fabs(dx) - hx + radius, qy = std::fabs(dy) - hy + radius;
-  return std::min(std::max(qx, qy), 0.0f) + std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) - radius;
+  return RoundBoxTerms{false, dx >= 0, std::fabs(dx) - hx + radius, std::fabs(dy) - hy + radius, radius};
+}
+
+// hypot(a, b) for a, b >= 0. With either one zero it is exactly the
+// other (hypot(x, +-0) is fabs(x)), which is every pixel outside the
+// corners, so the call is left for the corners.
+float Length(float a, float b) {
+  if (a == 0) return b == 0 ? 0.0f : b;  // never -0, as hypot
+  if (b == 0) return a;
+  return std::hypot(a, b);
+}
+
+float RoundBoxDistance(const RoundBoxTerms& t) {
+  if (t.degenerate) return kFar;
+  return std::min(std::max(t.qx, t.qy), 0.0f) + Length(std::max(t.qx, 0.0f), std::max(t.qy, 0.0f)) - t.radius;
+}
+
+// True when the distance does not change along the row within the
+// centre's half: with qx <= min(qy, 0) it works out from qy and the radius
+// alone, and neither depends on x.
+bool LevelWithASide(const RoundBoxTerms& t) { return t.degenerate || t.qx <= std::min(t.qy, 0.0f); }
+
+float DistanceToRoundBox(float x, float y, const RECT& rect, const ThemeRadii& radii, float inset) {
+  return RoundBoxDistance(RoundBoxTermsAt(x, y, rect, radii, inset));
 }
 
 float DistanceToShape(const ThemeRecipe& recipe, const RECT& rect, float x, float y, float inset) {
@@ -97,7 +128,7 @@ float DistanceToBox(float x, float y, float left, float top, float right, float 
   const float hx = (right - left) / 2, hy = (bottom - top) / 2;
   if (hx <= 0 || hy <= 0) return kFar;
   const float qx = std::fabs(x - (left + hx)) - hx, qy = std::fabs(y - (top + hy)) - hy;
-  return std::min(std::max(qx, qy), 0.0f) + std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return std::min(std::max(qx, qy), 0.0f) + Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
 }
 
 namespace {
@@ -120,24 +151,52 @@ class RecipeShader {
         height_(static_cast<float>(Height(rect))) {}
 
   // Pixels [x0, x1) of row y (logical) into colours[0 ..] and alphas[0 ..].
-  void Row(int y, int x0, int x1, Pixel* colours, std::uint8_t* alphas) const {
+  // With `shortcuts`, a box without a glyph works out one pixel for each
+  // stretch level with its sides and copies it along (see LevelWithASide);
+  // without, every pixel is worked out from its distances.
+  void Row(int y, int x0, int x1, Pixel* colours, std::uint8_t* alphas, bool shortcuts = true) const {
     const float cy = y + 0.5f;
     const float t = height_ > 1 ? std::clamp((cy - rect_.top - 0.5f) / (height_ - 1), 0.0f, 1.0f) : 0.0f;
     const Colour fillColour = Mix(top_, bottom_, t);
+    const bool runs = shortcuts && recipe_.shape == ThemeShape::Box && recipe_.glyph == ThemeGlyph::None;
+    // One pixel kept for each combination of halves the three insets see.
+    struct Kept {
+      bool set = false;
+      Pixel colour = 0;
+      std::uint8_t alpha = 0;
+    } kept[8];
     for (int x = x0; x < x1; ++x) {
       const float cx = x + 0.5f;
-      float alpha = 0;
-      const Colour colour = Shade(cx, cy, fillColour, alpha);
-      const int a = static_cast<int>(std::lround(alpha * 255));
       const std::size_t i = static_cast<std::size_t>(x - x0);
-      alphas[i] = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
-      colours[i] = a <= 0 ? 0
-                          : ToPixel(RGB(static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
-                                        static_cast<int>(std::lround(colour.b))));
+      int halves = 0;
+      bool level = runs;
+      for (int inset = 0; level && inset < 3; ++inset) {
+        const RoundBoxTerms terms = RoundBoxTermsAt(cx, cy, rect_, recipe_.radii, static_cast<float>(inset));
+        level = LevelWithASide(terms);
+        if (!terms.degenerate && terms.rightHalf) halves |= 1 << inset;
+      }
+      if (level && kept[halves].set) {
+        colours[i] = kept[halves].colour;
+        alphas[i] = kept[halves].alpha;
+        continue;
+      }
+      ShadeInto(cx, cy, fillColour, colours[i], alphas[i]);
+      if (level) kept[halves] = Kept{true, colours[i], alphas[i]};
     }
   }
 
  private:
+  // The stored colour and the coverage 0..255 of the pixel centred at (cx, cy).
+  void ShadeInto(float cx, float cy, Colour fillColour, Pixel& colour, std::uint8_t& alpha) const {
+    float coverage = 0;
+    const Colour c = Shade(cx, cy, fillColour, coverage);
+    const int a = static_cast<int>(std::lround(coverage * 255));
+    alpha = static_cast<std::uint8_t>(std::clamp(a, 0, 255));
+    colour = a <= 0 ? 0
+                    : ToPixel(RGB(static_cast<int>(std::lround(c.r)), static_cast<int>(std::lround(c.g)),
+                                  static_cast<int>(std::lround(c.b))));
+  }
+
   // The colour at the pixel centre (cx, cy) and, in `alpha`, its coverage.
   Colour Shade(float cx, float cy, Colour fillColour, float& alpha) const {
     const float outer = Coverage(DistanceToShape(recipe_, rect_, cx, cy, 0));
@@ -197,9 +256,8 @@ ThemePartImage ShadeWholePart(const ThemeRecipe& recipe, const RECT& rect) {
   return image;
 }
 
-}  // namespace
-
-void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
+void PaintRecipeRows(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area,
+                     bool shortcuts) {
   const RECT todo = AreaToPaint(target, rect, area);
   if (Empty(todo)) return;
   const RecipeShader shader(recipe, rect);
@@ -207,9 +265,19 @@ void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const REC
   std::vector<Pixel> colours(static_cast<std::size_t>(width));
   std::vector<std::uint8_t> alphas(static_cast<std::size_t>(width));
   for (int y = todo.top; y < todo.bottom; ++y) {
-    shader.Row(y, todo.left, todo.right, colours.data(), alphas.data());
+    shader.Row(y, todo.left, todo.right, colours.data(), alphas.data(), shortcuts);
     target.BlendRun(y, todo.left, width, colours.data(), alphas.data());
   }
+}
+
+}  // namespace
+
+void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
+  PaintRecipeRows(target, recipe, rect, area, true);
+}
+
+void PaintThemeRecipeEachPixel(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
+  PaintRecipeRows(target, recipe, rect, area, false);
 }
 
 void PaintThemePart(RasterTarget& target, ThemePartCache& cache, const ThemeRecipe& recipe, const RECT& rect,

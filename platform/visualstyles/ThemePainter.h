@@ -13,6 +13,10 @@ namespace win {
 // `rect` is where the part goes, `area` the part of it that may change
 // (both logical).
 void PaintThemeRecipe(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area);
+// The same pixels with every pixel worked out from its distances, taking
+// no shortcut along the straight sides: the reference the shortcuts are
+// held to.
+void PaintThemeRecipeEachPixel(RasterTarget& target, const ThemeRecipe& recipe, const RECT& rect, const RECT& area);
 // The same pixels, taken from the cache's image of the part in `rect` (made
 // and kept on a miss); parts too large to keep are drawn as above.
 void PaintThemePart(RasterTarget& target, ThemePartCache& cache, const ThemeRecipe& recipe, const RECT& rect,

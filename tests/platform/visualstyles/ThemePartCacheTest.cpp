@@ -1,5 +1,6 @@
-// The parts a theme handle keeps: drawing from a kept image gives the
-// pixels the recipe painter gives (seeded cases over every part and
+// The painter's shortcuts and the parts a theme handle keeps: drawing
+// along straight sides by copying, and drawing from a kept image, give the
+// pixels of the painter working out every pixel (seeded cases over every part and
 // state, clip rectangles, clip regions, surfaces of two depths, parts that
 // leave the surface), a kept image is found only for the same recipe and
 // the same rectangle, the cache holds no more than its bound and drops the
@@ -55,11 +56,7 @@ RECT RandomRect(std::mt19937& rng, int lo, int hi, int maxSide) {
   return RECT{left, top, left + side(rng), top + side(rng)};
 }
 
-// The recipe painter on its own, with no cache in between.
-void PaintUncached(HDC dc, const ThemeRecipe& recipe, const RECT& rect, const RECT& area) {
-  RasterTarget target(*HandleTable::Instance().Lookup<DeviceContext>(dc));
-  PaintThemeRecipe(target, recipe, rect, area);
-}
+RasterTarget TargetOf(HDC dc) { return RasterTarget(*HandleTable::Instance().Lookup<DeviceContext>(dc)); }
 
 class ThemePartCacheTest : public ::testing::Test {
  protected:
@@ -67,7 +64,9 @@ class ThemePartCacheTest : public ::testing::Test {
   void TearDown() override { ResetVisualStylesSettings(); }
 };
 
-TEST_F(ThemePartCacheTest, KeptImagesGiveThePaintersPixels) {
+// Every pixel worked out from its distances is the reference; the
+// painter's shortcut along straight sides and the kept images match it.
+TEST_F(ThemePartCacheTest, ShortcutsAndKeptImagesGiveTheReferencePixels) {
   const auto parts = AllThemeParts();
   for (int n : Cases(300)) {
     SCOPED_TRACE(testing::Message() << "case " << n);
@@ -82,9 +81,10 @@ TEST_F(ThemePartCacheTest, KeptImagesGiveThePaintersPixels) {
     const bool region = rng() % 3 == 0;
     const RECT regionRect = RandomRect(rng, 0, 20, 30);
 
-    PixelGrid expected(40, 36, PixelGrid::kSentinel, depth), actual(40, 36, PixelGrid::kSentinel, depth);
+    PixelGrid expected(40, 36, PixelGrid::kSentinel, depth), painted(40, 36, PixelGrid::kSentinel, depth),
+        kept(40, 36, PixelGrid::kSentinel, depth);
     const unsigned ground = rng();
-    for (PixelGrid* grid : {&expected, &actual}) {
+    for (PixelGrid* grid : {&expected, &painted, &kept}) {
       std::mt19937 scatter(ground);
       Scatter(*grid, scatter);
       if (region) {
@@ -93,18 +93,26 @@ TEST_F(ThemePartCacheTest, KeptImagesGiveThePaintersPixels) {
         DeleteObject(clip);
       }
     }
-    PaintUncached(expected.dc(), recipe, rect, area);
+    {
+      RasterTarget target = TargetOf(expected.dc());
+      PaintThemeRecipeEachPixel(target, recipe, rect, area);
+    }
+    {
+      RasterTarget target = TargetOf(painted.dc());
+      PaintThemeRecipe(target, recipe, rect, area);
+    }
     // Twice: once as the image is made, once from the kept image.
     ThemePartCache cache;
     for (int pass = 0; pass < 2; ++pass) {
-      RasterTarget target(*HandleTable::Instance().Lookup<DeviceContext>(actual.dc()));
       if (pass == 1) {
         std::mt19937 scatter(ground);
-        Scatter(actual, scatter);
+        Scatter(kept, scatter);
       }
+      RasterTarget target = TargetOf(kept.dc());
       PaintThemePart(target, cache, recipe, rect, area);
     }
-    EXPECT_EQ(Pixels(actual), Pixels(expected));
+    EXPECT_EQ(Pixels(painted), Pixels(expected)) << "along the sides";
+    EXPECT_EQ(Pixels(kept), Pixels(expected)) << "kept";
   }
 }
 

@@ -49,15 +49,57 @@ struct RoundBoxTerms {
   float qx = 0, qy = 0, radius = 0;
 };
 
+// The radius of the corner of (dx, dy)'s quarter, as set.
+int CornerSetting(const ThemeRadii& radii, float dx, float dy) {
+  return dx >= 0 ? (dy < 0 ? radii.topRight : radii.bottomRight) : (dy < 0 ? radii.topLeft : radii.bottomLeft);
+}
+
+// That radius shrunk with the inset and kept within the box.
+float CornerRadius(int setting, float inset, float hx, float hy) {
+  return std::min({std::max(0.0f, setting - inset), hx, hy});
+}
+
+// (dx, dy) from the centre of a box of half extents hx, hy.
+RoundBoxTerms TermsFrom(float dx, float dy, float hx, float hy, float radius) {
+  return RoundBoxTerms{false, dx >= 0, std::fabs(dx) - hx + radius, std::fabs(dy) - hy + radius, radius};
+}
+
 RoundBoxTerms RoundBoxTermsAt(float x, float y, const RECT& rect, const ThemeRadii& radii, float inset) {
   const float left = rect.left + inset, top = rect.top + inset;
   const float right = rect.right - inset, bottom = rect.bottom - inset;
   const float hx = (right - left) / 2, hy = (bottom - top) / 2;
   if (hx <= 0 || hy <= 0) return RoundBoxTerms{};
   const float dx = x - (left + hx), dy = y - (top + hy);
-  const int corner = dx >= 0 ? (dy < 0 ? radii.topRight : radii.bottomRight) : (dy < 0 ? radii.topLeft : radii.bottomLeft);
-  const float radius = std::min({std::max(0.0f, corner - inset), hx, hy});
-  return RoundBoxTerms{false, dx >= 0, std::fabs(dx) - hx + radius, std::fabs(dy) - hy + radius, radius};
+  return TermsFrom(dx, dy, hx, hy, CornerRadius(CornerSetting(radii, dx, dy), inset, hx, hy));
+}
+
+// The same box worked out once for a whole part, for the many points the
+// shortcut looks at: the same sums, so the same terms.
+struct RoundBoxFrame {
+  bool degenerate = true;
+  float centreX = 0, centreY = 0, hx = 0, hy = 0;
+  float radius[2][2] = {{0, 0}, {0, 0}};  // [below the centre][right of it]
+};
+
+RoundBoxFrame RoundBoxFrameOf(const RECT& rect, const ThemeRadii& radii, float inset) {
+  const float left = rect.left + inset, top = rect.top + inset;
+  const float right = rect.right - inset, bottom = rect.bottom - inset;
+  const float hx = (right - left) / 2, hy = (bottom - top) / 2;
+  if (hx <= 0 || hy <= 0) return RoundBoxFrame{};
+  RoundBoxFrame frame{false, left + hx, top + hy, hx, hy, {}};
+  for (int below = 0; below < 2; ++below) {
+    for (int right = 0; right < 2; ++right) {
+      const int setting = CornerSetting(radii, right ? 1.0f : -1.0f, below ? 1.0f : -1.0f);
+      frame.radius[below][right] = CornerRadius(setting, inset, hx, hy);
+    }
+  }
+  return frame;
+}
+
+RoundBoxTerms RoundBoxTermsAt(const RoundBoxFrame& f, float x, float y) {
+  if (f.degenerate) return RoundBoxTerms{};
+  const float dx = x - f.centreX, dy = y - f.centreY;
+  return TermsFrom(dx, dy, f.hx, f.hy, f.radius[dy < 0 ? 0 : 1][dx >= 0 ? 1 : 0]);
 }
 
 // hypot(a, b) for a, b >= 0. With either one zero it is exactly the
@@ -148,7 +190,9 @@ class RecipeShader {
         borderColour_(FromRef(recipe.look.border)),
         ringColour_(FromRef(recipe.look.ring)),
         glyphColour_(FromRef(recipe.look.glyph)),
-        height_(static_cast<float>(Height(rect))) {}
+        height_(static_cast<float>(Height(rect))),
+        frames_{RoundBoxFrameOf(rect, recipe.radii, 0), RoundBoxFrameOf(rect, recipe.radii, 1),
+                RoundBoxFrameOf(rect, recipe.radii, 2)} {}
 
   // Pixels [x0, x1) of row y (logical) into colours[0 ..] and alphas[0 ..].
   // With `shortcuts`, a box without a glyph works out one pixel for each
@@ -171,7 +215,7 @@ class RecipeShader {
       int halves = 0;
       bool level = runs;
       for (int inset = 0; level && inset < 3; ++inset) {
-        const RoundBoxTerms terms = RoundBoxTermsAt(cx, cy, rect_, recipe_.radii, static_cast<float>(inset));
+        const RoundBoxTerms terms = RoundBoxTermsAt(frames_[inset], cx, cy);
         level = LevelWithASide(terms);
         if (!terms.degenerate && terms.rightHalf) halves |= 1 << inset;
       }
@@ -232,6 +276,7 @@ class RecipeShader {
   bool fill_, border_, ring_;
   Colour top_, bottom_, borderColour_, ringColour_, glyphColour_;
   float height_;
+  RoundBoxFrame frames_[3];  // the box at insets 0, 1 and 2, for the shortcut's test
 };
 
 // The part of `area` the target may write, or an empty rectangle.

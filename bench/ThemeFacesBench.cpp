@@ -3,15 +3,14 @@
 // recipe painter on its own, as a first drawing costs (with its shortcuts
 // along straight sides, and working out every pixel), and the control's
 // own gradient face (light and heavy) on a Canvas. Beside each, the floor
-// of the same surface measured in the same run (a memset fill and a memcpy
-// copy of its bytes), and the ratio of the two as a counter.
+// of the same surface measured in the same run (every word filled once and
+// copied once), and the ratio of the two as a counter.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
-#include <vector>
 
-#include "MemorySurface.h"
+#include "bench/FillCopyFloor.h"
+#include "bench/MemorySurface.h"
 #include "drawing/Canvas.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/DeviceContext.h"
@@ -25,17 +24,12 @@ namespace {
 
 constexpr int kWidth = 75, kHeight = 23;
 
+// The floor's time for one fill and copy, measured here.
 double FloorNanoseconds(int width, int height) {
-  const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-  std::vector<unsigned char> surface(bytes), window(bytes);
+  zarvel::bench::FillCopyFloor floor(width, height);
   constexpr int kRounds = 20000;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRounds; ++i) {
-    std::memset(surface.data(), i & 0xFF, bytes);
-    std::memcpy(window.data(), surface.data(), bytes);
-    benchmark::DoNotOptimize(window.data());
-    benchmark::ClobberMemory();
-  }
+  for (int i = 0; i < kRounds; ++i) floor.Run();
   const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
   return spent.count() / kRounds;
 }

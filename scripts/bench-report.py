@@ -66,6 +66,7 @@ PAIRS = [
     ("ShapesBench", r"^BM_Ellipse100$", "BM_MemsetSquare100", "memset of a 100 x 100 square"),
     ("SubclassBench", r"^BM_SharedWindowProc/.*$", "BM_PlainProcedure", "a plain window procedure"),
     ("TextBench", r"^BM_DrawText\w*$", "BM_DirectFreeTypeWarm", "direct FreeType draw (warm)"),
+    ("ThemeFacesBench", r"^.*$", "counter:floor_ns", "fill + copy of the surface"),
     ("ZarvelRefreshBench", r"^.*$", "counter:floor_ns", "fill + copy of the surface"),
 ]
 

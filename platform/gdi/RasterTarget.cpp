@@ -136,20 +136,10 @@ void RasterTarget::Blend(int x, int y, Pixel p, int alpha) {
 
 void RasterTarget::BlendRun(int y, int x0, int n, const Pixel* colours, const std::uint8_t* alphas) {
   if (!surface_ || n <= 0) return;
-  const long sy = long{y} + offset_.y;
-  const long sx0 = long{x0} + offset_.x;
-  VisitStore(*surface_, [&](auto store) {
-    for (const RECT& c : clip_) {
-      if (sy < c.top || sy >= c.bottom) continue;
-      const long from = std::max(sx0, long{c.left});
-      const long to = std::min(sx0 + n, long{c.right});
-      if (from >= to) continue;
-      ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
-      Pixel* row = surface_->Row(static_cast<int>(sy));
-      for (long sx = from; sx < to; ++sx) {
-        const int alpha = alphas[sx - sx0];
-        if (alpha != 0) row[sx] = store(MixAt(row[sx], colours[sx - sx0], alpha));
-      }
+  ClippedRun(y, x0, n, [&](auto store, Pixel* row, long from, long to, long sx0) {
+    for (long sx = from; sx < to; ++sx) {
+      const int alpha = alphas[sx - sx0];
+      if (alpha != 0) row[sx] = store(MixAt(row[sx], colours[sx - sx0], alpha));
     }
   });
 }

@@ -78,6 +78,11 @@ class RasterTarget {
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
   template <class Store>
   void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
+  // body(store, row, from, to, start) for each piece of [x0, x0 + n) of row
+  // y (logical) inside a clip rectangle: `row` the surface row, [from, to)
+  // the piece and `start` where x0 lies, all in surface columns.
+  template <class Body>
+  void ClippedRun(int y, int x0, int n, Body body);
 
   Bitmap* surface_;  // the context's selected bitmap or window surface: alive for the call
   std::span<const RECT> clip_;
@@ -101,9 +106,8 @@ void RasterTarget::SpanFrom(int y, int x0, int x1, Source source) {
   }
 }
 
-template <class Mix>
-void RasterTarget::CoverageRun(int y, int x0, int n, const std::uint8_t* coverage, Mix mix) {
-  if (!surface_ || n <= 0) return;
+template <class Body>
+void RasterTarget::ClippedRun(int y, int x0, int n, Body body) {
   const long sy = long{y} + offset_.y;
   const long sx0 = long{x0} + offset_.x;
   VisitStore(*surface_, [&](auto store) {
@@ -113,11 +117,18 @@ void RasterTarget::CoverageRun(int y, int x0, int n, const std::uint8_t* coverag
       const long to = std::min(sx0 + n, long{c.right});
       if (from >= to) continue;
       ZARVEL_ASSERT(sy >= 0 && sy < surface_->Height() && from >= 0 && to <= surface_->Width());
-      Pixel* row = surface_->Row(static_cast<int>(sy));
-      for (long sx = from; sx < to; ++sx) {
-        const int cov = coverage[sx - sx0];
-        if (cov != 0) row[sx] = store(mix(row[sx], cov));
-      }
+      body(store, surface_->Row(static_cast<int>(sy)), from, to, sx0);
+    }
+  });
+}
+
+template <class Mix>
+void RasterTarget::CoverageRun(int y, int x0, int n, const std::uint8_t* coverage, Mix mix) {
+  if (!surface_ || n <= 0) return;
+  ClippedRun(y, x0, n, [&](auto store, Pixel* row, long from, long to, long sx0) {
+    for (long sx = from; sx < to; ++sx) {
+      const int cov = coverage[sx - sx0];
+      if (cov != 0) row[sx] = store(mix(row[sx], cov));
     }
   });
 }

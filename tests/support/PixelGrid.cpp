@@ -101,6 +101,15 @@ COLORREF PixelGrid::At(int x, int y) const {
   return win::ToColorRef(bitmap->At(x, y));
 }
 
+std::vector<COLORREF> PixelGrid::Pixels() const {
+  std::vector<COLORREF> pixels;
+  pixels.reserve(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) pixels.push_back(At(x, y));
+  }
+  return pixels;
+}
+
 void PixelGrid::Fill(COLORREF colour) {
   auto bitmap = win::HandleTable::Instance().Get<win::Bitmap>(bitmap_);
   for (int y = 0; y < height_; ++y) {

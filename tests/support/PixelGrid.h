@@ -47,6 +47,8 @@ class PixelGrid {
 
   // The stored colour of a pixel (surface coordinates), CLR_INVALID outside.
   win::COLORREF At(int x, int y) const;
+  // Every pixel's stored colour, row by row: for comparing whole surfaces.
+  std::vector<win::COLORREF> Pixels() const;
   void Fill(win::COLORREF colour);
   // Sets pixels from a picture with a legend (setting up a scene to read).
   void Paint(const std::vector<std::string>& rows, const Legend& legend);

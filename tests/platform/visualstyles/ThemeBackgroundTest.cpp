@@ -30,14 +30,6 @@ class Theme {
   HTHEME handle_;
 };
 
-std::vector<COLORREF> Pixels(const PixelGrid& grid) {
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < grid.height(); ++y) {
-    for (int x = 0; x < grid.width(); ++x) pixels.push_back(grid.At(x, y));
-  }
-  return pixels;
-}
-
 int Luminance(COLORREF c) { return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c); }
 
 class ThemeBackground : public ::testing::Test {
@@ -259,7 +251,7 @@ TEST_F(ThemeBackground, AStateThePartLacksDrawsItsFirstState) {
   for (int state : {0, 6, 99, -3}) {
     PixelGrid grid(30, 16);
     EXPECT_EQ(DrawThemeBackground(button, grid.dc(), 1, state, &r, nullptr), S_OK);
-    EXPECT_EQ(Pixels(grid), Pixels(normal)) << state;
+    EXPECT_EQ(grid.Pixels(), normal.Pixels()) << state;
   }
 }
 

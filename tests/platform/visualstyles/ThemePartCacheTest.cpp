@@ -35,14 +35,6 @@ std::vector<int> Cases(int count) {
   return all;
 }
 
-std::vector<COLORREF> Pixels(const PixelGrid& grid) {
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < grid.height(); ++y) {
-    for (int x = 0; x < grid.width(); ++x) pixels.push_back(grid.At(x, y));
-  }
-  return pixels;
-}
-
 // A surface with a random colour in every pixel, so partial coverage shows.
 void Scatter(PixelGrid& grid, std::mt19937& rng) {
   for (int y = 0; y < grid.height(); ++y) {
@@ -111,8 +103,8 @@ TEST_F(ThemePartCacheTest, ShortcutsAndKeptImagesGiveTheReferencePixels) {
       RasterTarget target = TargetOf(kept.dc());
       PaintThemePart(target, cache, recipe, rect, area);
     }
-    EXPECT_EQ(Pixels(painted), Pixels(expected)) << "along the sides";
-    EXPECT_EQ(Pixels(kept), Pixels(expected)) << "kept";
+    EXPECT_EQ(painted.Pixels(), expected.Pixels()) << "along the sides";
+    EXPECT_EQ(kept.Pixels(), expected.Pixels()) << "kept";
   }
 }
 
@@ -177,7 +169,7 @@ TEST_F(ThemePartCacheTest, AHandleRedrawingInOtherStatesAndSizesMatchesAFreshOne
         ASSERT_EQ(DrawThemeBackground(fresh, expected.dc(), BP_PUSHBUTTON, state, &r, nullptr), S_OK);
         CloseThemeData(fresh);
         ASSERT_EQ(DrawThemeBackground(kept, actual.dc(), BP_PUSHBUTTON, state, &r, nullptr), S_OK);
-        EXPECT_EQ(Pixels(actual), Pixels(expected));
+        EXPECT_EQ(actual.Pixels(), expected.Pixels());
       }
     }
   }

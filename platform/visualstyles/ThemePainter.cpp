@@ -13,6 +13,13 @@
 // - The shape's colour is the coverage-weighted mix of border, ring and
 //   fill; the glyph is laid over it; the result is mixed into the surface
 //   with the total coverage, so uncovered pixels keep what they held.
+// - A part is worked out a row at a time into colours and coverages, then
+//   mixed in as one run per row. Along a row of a plain box (no glyph),
+//   every pixel level with the straight sides at all three insets has the
+//   same distances as any other in its half, so one is worked out and
+//   copied; the corners and edges near the ends are worked out pixel by
+//   pixel. A part small enough is worked out once, whole, and kept by its
+//   handle; drawing it again only mixes the kept rows in.
 #include "platform/visualstyles/ThemePainter.h"
 
 #include <algorithm>

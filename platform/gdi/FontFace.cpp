@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FontResolver.h"
 #include "platform/gdi/MarlettFace.h"
 #include "platform/gdi/OutlineFace.h"
@@ -103,18 +104,31 @@ std::shared_ptr<FontFace> Realise(const LOGFONTA& lf) {
   return face;
 }
 
+Font& SystemFont() { return *HandleTable::Instance().Lookup<Font>(StockObjects::Get(SYSTEM_FONT)); }
+
+// The face attached to a font, without a reference-count round trip.
+FontFace& FaceRef(Font& font) {
+  if (!font.resolved) font.resolved = Realise(font.logical);
+  return *static_cast<FontFace*>(font.resolved.get());
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> FaceOf(Font& font) {
-  if (!font.resolved) font.resolved = Realise(font.logical);
+  FaceRef(font);
   return std::static_pointer_cast<FontFace>(font.resolved);
 }
 
 std::shared_ptr<FontFace> FaceOfSelected(HFONT selected, LOGFONTA* logical) {
   Font* font = HandleTable::Instance().Lookup<Font>(selected);
-  if (!font) font = HandleTable::Instance().Lookup<Font>(StockObjects::Get(SYSTEM_FONT));
+  if (!font) font = &SystemFont();
   if (logical) *logical = font->logical;
   return FaceOf(*font);
+}
+
+ContextFont FontOf(const DeviceContext& dc) {
+  Font& font = dc.Selected().font ? *dc.Selected().font : SystemFont();
+  return {FaceRef(font), font.logical};
 }
 
 }  // namespace win::text

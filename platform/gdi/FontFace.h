@@ -10,6 +10,10 @@
 #include "platform/gdi/GlyphCache.h"
 #include "platform/gdi/Text.h"
 
+namespace win {
+class DeviceContext;
+}
+
 namespace win::text {
 
 // Pixel metrics of the face. The cell's top is y = 0, the baseline
@@ -66,6 +70,16 @@ class FontFace {
 std::shared_ptr<FontFace> FaceOf(Font& font);
 // The face of a context's selected font (the system font when none is).
 std::shared_ptr<FontFace> FaceOfSelected(HFONT selected, LOGFONTA* logical = nullptr);
+
+// What a context draws text with: its selected font (the system font when
+// none is) and that font's face. The context keeps its selected font by
+// pointer and the font keeps its face, so this costs no handle lookup and
+// copies nothing; both stay valid while the font stays selected.
+struct ContextFont {
+  FontFace& face;
+  const LOGFONTA& logical;
+};
+ContextFont FontOf(const DeviceContext& dc);
 
 // Pixel size a logical height asks for: the clamped em size in 26.6 units
 // given the face's cell-to-em ratio (units of the cell over units per em).

@@ -1,6 +1,7 @@
 // Measuring text: extents, the text metrics and the face name.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FontFace.h"
@@ -13,18 +14,19 @@ namespace win {
 
 namespace {
 
-std::shared_ptr<text::FontFace> FaceOfDC(HDC h, LOGFONTA* logical = nullptr) {
+// The font a context draws with; nothing for a bad context.
+std::optional<text::ContextFont> FontOfDC(HDC h) {
   DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
-  if (!dc) return nullptr;
-  return text::FaceOfSelected(dc->state.font, logical);
+  if (!dc) return std::nullopt;
+  return text::FontOf(*dc);
 }
 
 BOOL Extent(HDC dc, std::u32string_view text, SIZE* out) {
-  auto face = FaceOfDC(dc);
-  if (!face || !out) return FALSE;
-  const long long w = text::RunWidth(*face, text);
+  const auto font = FontOfDC(dc);
+  if (!font || !out) return FALSE;
+  const long long w = text::RunWidth(font->face, text);
   out->cx = static_cast<LONG>(std::min<long long>(w, 0x7FFFFFFF));
-  out->cy = face->Metrics().height;
+  out->cy = font->face.Metrics().height;
   return TRUE;
 }
 
@@ -41,10 +43,10 @@ BOOL GetTextExtentPoint32W(HDC dc, const WCHAR* text, int count, SIZE* out) {
 }
 
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* out) {
-  LOGFONTA lf;
-  auto face = FaceOfDC(dc, &lf);
-  if (!face || !out) return FALSE;
-  const text::FaceMetrics& m = face->Metrics();
+  const auto font = FontOfDC(dc);
+  if (!font || !out) return FALSE;
+  const LOGFONTA& lf = font->logical;
+  const text::FaceMetrics& m = font->face.Metrics();
   TEXTMETRICA tm;
   tm.tmHeight = m.height;
   tm.tmAscent = m.ascent;
@@ -73,9 +75,9 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* out) {
 }
 
 int GetTextFaceA(HDC dc, int count, char* name) {
-  LOGFONTA lf;
-  auto face = FaceOfDC(dc, &lf);
-  if (!face || count < 0 || (name && count == 0)) return 0;
+  const auto font = FontOfDC(dc);
+  if (!font || count < 0 || (name && count == 0)) return 0;
+  const LOGFONTA& lf = font->logical;
   std::size_t n = 0;
   while (n < LF_FACESIZE && lf.lfFaceName[n] != 0) ++n;
   const std::string reported = text::FontResolver::ReportedName(std::string(lf.lfFaceName, n));

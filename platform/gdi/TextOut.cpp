@@ -16,13 +16,12 @@ namespace {
 BOOL Output(HDC h, int x, int y, const std::u32string& text) {
   DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
   if (!dc) return FALSE;
-  LOGFONTA lf;
-  auto face = text::FaceOfSelected(dc->state.font, &lf);
+  const text::ContextFont font = text::FontOf(*dc);
   if (text.empty()) return TRUE;
   RasterTarget target(*dc);
   // Right-to-left runs show turned; the line reads left to right.
-  text::DrawRun(target, *face, text::InDisplayOrder(text, text::ResolveBidi(text, false)), x, y,
-                text::StyleOf(*dc, lf));
+  text::DrawRun(target, font.face, text::InDisplayOrder(text, text::ResolveBidi(text, false)), x, y,
+                text::StyleOf(*dc, font.logical));
   return TRUE;
 }
 

@@ -11,11 +11,12 @@
 // widest line and Bottom to Top plus the text's height (margins included);
 // an empty text measures no lines, or one in one-line mode.
 //
-// One line of plain left-to-right text (no tabs, no prefixes, nothing to
-// shorten, no right-to-left characters), the usual caption, is laid out
-// right here: its one line is the text itself at the sum of its advances.
-// It is drawn by the same glyph-run drawer as every other line. A short
-// UTF-16 caption is decoded without allocating.
+// One line of plain left-to-right text (no tabs, no prefixes, no line
+// breaks, nothing to wrap or shorten, no right-to-left characters), the
+// usual caption, is laid out right here, measured or drawn: its one line is
+// the text itself at the sum of its advances. It is drawn by the same
+// glyph-run drawer as every other line. A short UTF-16 caption is decoded
+// without allocating.
 #include "platform/user/DrawText.h"
 
 #include <algorithm>
@@ -80,60 +81,91 @@ const text::LaidLine& Displayed(const text::LaidLine& line, bool rtlReading, boo
   return scratch;
 }
 
-// True when the layout of `text` is the text itself on one line: nothing in
-// the format or the characters can break, expand, mark, reorder or shorten
-// it (shortening is ruled out once the width is known).
-bool PlainLine(std::u32string_view text, UINT format, const DRAWTEXTPARAMS* params) {
-  constexpr UINT kNeedsLayout = DT_CALCRECT | DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
-  if (params || text.empty() || !(format & DT_SINGLELINE) || (format & kNeedsLayout)) return false;
+// True when nothing in the format or the characters can break, expand,
+// mark or reorder the text: then its layout is the text itself on one line,
+// unless it is too wide for what the format does with a wide line (see
+// FitsAsOneLine).
+bool PlainCharacters(std::u32string_view text, UINT format) {
+  constexpr UINT kNeedsLayout = DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
+  if (text.empty() || (format & kNeedsLayout)) return false;
   const bool prefixes = (format & DT_NOPREFIX) == 0;
+  const bool breaks = (format & DT_SINGLELINE) == 0;
   for (char32_t c : text) {
     // Below U+0590 (the Hebrew block) no character reads right to left.
-    if (c == U'\t' || c >= 0x0590 || (prefixes && c == U'&')) return false;
+    if (c == U'\t' || c >= 0x0590 || (prefixes && c == U'&') || (breaks && (c == U'\r' || c == U'\n'))) return false;
   }
-  return true;
+  // Word wrapping drops the spaces that end a line, even the last one.
+  return !(breaks && (format & DT_WORDBREAK) && text.back() == U' ');
 }
 
-// Draws a PlainLine text; false (nothing drawn) when it would need shortening.
-bool DrawPlainLine(DeviceContext& dc, text::FontFace& face, const LOGFONTA& lf, std::u32string_view text, RECT* rect,
-                   UINT format, int* result) {
-  const long long width = text::RunWidth(face, text);
-  const RECT box = *rect;
-  const bool ellipses = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
-  if (ellipses && width > static_cast<long long>(box.right) - box.left) return false;
-  const text::FaceMetrics& m = face.Metrics();
-  const long long height = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
-  long long top = box.top;
-  if (format & DT_VCENTER) {
-    top = box.top + (static_cast<long long>(box.bottom) - box.top - height) / 2;
-  } else if (format & DT_BOTTOM) {
-    top = box.bottom - height;
-  }
-  long long x = box.left;
-  if (format & DT_CENTER) {
-    x = box.left + (static_cast<long long>(box.right) - box.left - width) / 2;
-  } else if (format & DT_RIGHT) {
-    x = box.right - width;
-  }
-  RasterTarget target(dc);
-  text::RunStyle style = text::StyleOf(dc, lf);
-  if (!(format & DT_NOCLIP)) style.clip = rect;
-  text::DrawRun(target, face, text, Clamp32(x), Clamp32(top), style);
-  *result = Clamp32((format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + height : height);
-  return true;
+// Whether a plain text of this width stays one line, as it is, in a
+// rectangle `room` wide: wrapping breaks a line once a character does not
+// fit, and an ellipsis (when drawing) shortens a line wider than the room.
+bool FitsAsOneLine(long long widest, long long width, long long room, UINT format) {
+  const bool wraps = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+  const bool shortens = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) && !(format & DT_CALCRECT);
+  return !((wraps && widest > room) || (shortens && width > room));
 }
+
+// The width of a run, and the widest any of its beginnings reaches (which
+// is more than the width only where an advance is negative).
+struct RunReach {
+  long long width = 0;
+  long long widest = 0;
+};
+
+RunReach ReachOf(text::FontFace& face, std::u32string_view text) {
+  RunReach r;
+  for (char32_t c : text) {
+    r.width += face.Advance(c);
+    r.widest = std::max(r.widest, r.width);
+  }
+  return r;
+}
+
+// Where lines go. The first line's top: vertical centring and bottom
+// alignment apply to one-line formats only.
+long long FirstLineTop(const RECT& box, long long height, UINT format) {
+  if (!(format & DT_SINGLELINE)) return box.top;
+  if (format & DT_VCENTER) return box.top + (static_cast<long long>(box.bottom) - box.top - height) / 2;
+  if (format & DT_BOTTOM) return box.bottom - height;
+  return box.top;
+}
+
+long long LineLeft(const RECT& box, long long lineWidth, UINT format) {
+  if (format & DT_CENTER) return box.left + (static_cast<long long>(box.right) - box.left - lineWidth) / 2;
+  if (format & DT_RIGHT) return box.right - lineWidth;
+  return box.left;
+}
+
+// What drawing returns: the height, or with a one-line format centred or at
+// the bottom, the distance from the rectangle's top to the text's bottom.
+int DrawnResult(const RECT& rect, long long top, long long height, UINT format) {
+  const bool offset = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
+  return Clamp32(offset ? top - rect.top + height : height);
+}
+
+// Measuring: the rectangle grows or shrinks to the text.
+int Measured(RECT* rect, const RECT& box, long long widest, long long height, UINT format,
+             const DRAWTEXTPARAMS* params) {
+  rect->right = Clamp32(static_cast<long long>(box.left) + widest + (params ? params->iRightMargin : 0));
+  rect->bottom = Clamp32(static_cast<long long>(rect->top) + height);
+  // Measured for the bottom, the platform reports 1, not the height.
+  return (format & DT_BOTTOM) ? 1 : Clamp32(height);
+}
+
+// How the text is laid out: the general layout, or the one-line shortcut
+// for plain text when it applies.
+enum class Layout { Any, General };
 
 // Draws or measures the decoded text. `modified` receives the line as
 // shown when DT_MODIFYSTRING asks for it and an ellipsis shortened the text
 // (which is then one line); it is left empty otherwise.
 int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* rect, UINT format,
-         DRAWTEXTPARAMS* params, std::u32string* modified) {
-  LOGFONTA lf;
-  auto face = text::FaceOfSelected(dc.state.font, &lf);
-  if (int result = 0; PlainLine(text, format, params) && DrawPlainLine(dc, *face, lf, text, rect, format, &result)) {
-    return result;
-  }
-  const text::FaceMetrics& m = face->Metrics();
+         DRAWTEXTPARAMS* params, std::u32string* modified, Layout layout) {
+  const text::ContextFont font = text::FontOf(dc);
+  text::FontFace& face = font.face;
+  const text::FaceMetrics& m = face.Metrics();
 
   // With DT_TABSTOP the second byte is the tab length, not format bits;
   // DrawTextEx with a parameter record takes the length from the record and
@@ -146,61 +178,55 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
     box.left = Clamp32(static_cast<long long>(box.left) + params->iLeftMargin);
     box.right = Clamp32(static_cast<long long>(box.right) - params->iRightMargin);
   }
+  const long long room = static_cast<long long>(box.right) - box.left;
+  const long long lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
+
+  RasterTarget target(dc);
+  text::RunStyle style = text::StyleOf(dc, font.logical);
+  style.marksOnly = (format & DT_PREFIXONLY) != 0;
+  if (!(format & DT_NOCLIP)) style.clip = rect;
+
+  if (layout == Layout::Any && PlainCharacters(text, format)) {
+    if (const RunReach run = ReachOf(face, text); FitsAsOneLine(run.widest, run.width, room, format)) {
+      if (params) params->uiLengthDrawn = static_cast<UINT>(units);
+      if (format & DT_CALCRECT) return Measured(rect, box, run.width, lineHeight, format, params);
+      const long long top = FirstLineTop(box, lineHeight, format);
+      text::DrawRun(target, face, text, Clamp32(LineLeft(box, run.width, format)), Clamp32(top), style);
+      return DrawnResult(*rect, top, lineHeight, format);
+    }
+  }
+
   text::LayoutRequest request;
   request.format = format;
-  request.width = static_cast<long long>(box.right) - box.left;
+  request.width = room;
   if (tabStop > 0) request.tabChars = tabStop;
   if (params && params->iTabLength > 0) request.tabChars = params->iTabLength;
   if (request.tabChars <= 0) request.tabChars = 8;
 
-  const std::vector<text::LaidLine> lines = text::LayOutText(*face, text, request);
+  const std::vector<text::LaidLine> lines = text::LayOutText(face, text, request);
   if (params) params->uiLengthDrawn = static_cast<UINT>(units);
-  const long long lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
   const long long height = lineHeight * static_cast<long long>(lines.size());
   long long widest = 0;
   for (const auto& line : lines) widest = std::max(widest, line.width);
 
-  if (format & DT_CALCRECT) {
-    rect->right = Clamp32(static_cast<long long>(box.left) + widest + (params ? params->iRightMargin : 0));
-    rect->bottom = Clamp32(static_cast<long long>(rect->top) + height);
-    // Measured for the bottom, the platform reports 1, not the height.
-    return (format & DT_BOTTOM) ? 1 : Clamp32(height);
-  }
+  if (format & DT_CALCRECT) return Measured(rect, box, widest, height, format, params);
   if ((format & DT_MODIFYSTRING) && (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) && lines.size() == 1 &&
       lines[0].shortened) {
     *modified = text::SourceOf(lines[0], (format & DT_NOPREFIX) == 0);
   }
 
-  long long top = box.top;
-  const bool single = (format & DT_SINGLELINE) != 0;
-  if (single && (format & DT_VCENTER)) {
-    top = box.top + (static_cast<long long>(box.bottom) - box.top - height) / 2;
-  } else if (single && (format & DT_BOTTOM)) {
-    top = box.bottom - height;
-  }
-
-  RasterTarget target(dc);
-  text::RunStyle style = text::StyleOf(dc, lf);
-  style.marksOnly = (format & DT_PREFIXONLY) != 0;
-  if (!(format & DT_NOCLIP)) style.clip = rect;
+  const long long top = FirstLineTop(box, height, format);
   const bool hideMarks = (format & DT_HIDEPREFIX) != 0;
   const bool rtlReading = (format & DT_RTLREADING) != 0;
   text::LaidLine scratch;
-
   long long y = top;
   for (const auto& line : lines) {
-    long long x = box.left;
-    if (format & DT_CENTER) {
-      x = box.left + (static_cast<long long>(box.right) - box.left - line.width) / 2;
-    } else if (format & DT_RIGHT) {
-      x = box.right - line.width;
-    }
-    DrawLine(target, *face, Displayed(line, rtlReading, hideMarks, scratch), x, y, style);
+    DrawLine(target, face, Displayed(line, rtlReading, hideMarks, scratch), LineLeft(box, line.width, format), y,
+             style);
     y += lineHeight;
     if (y > INT32_MAX) break;
   }
-  const long long result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - rect->top + height : height;
-  return Clamp32(result);
+  return DrawnResult(*rect, top, height, format);
 }
 
 template <class Char>
@@ -230,7 +256,8 @@ void WriteBack(Char* to, std::size_t units, bool terminated, const std::u32strin
 }
 
 template <class Char>
-int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
+int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params,
+              Layout layout = Layout::Any) {
   // The context comes first: on a bad one nothing else is read, the text
   // included.
   DeviceContext* dc = HandleTable::Instance().Lookup<DeviceContext>(h);
@@ -242,7 +269,7 @@ int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPAR
   if (count == 0) return 0;
   const std::size_t units = Units(text, count);
   std::u32string modified;
-  const int result = Draw(*dc, Decode(text, count), units, rect, format, params, &modified);
+  const int result = Draw(*dc, Decode(text, count), units, rect, format, params, &modified, layout);
   if (!modified.empty()) WriteBack(text, units, count == -1, modified);
   return result;
 }
@@ -266,5 +293,11 @@ int DrawTextExA(HDC dc, const char* text, int count, RECT* rect, UINT format, DR
 int DrawTextExW(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
   return DrawChars(dc, const_cast<WCHAR*>(text), count, rect, format, params);
 }
+
+namespace text {
+int DrawTextExWGeneral(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
+  return DrawChars(dc, const_cast<WCHAR*>(text), count, rect, format, params, Layout::General);
+}
+}  // namespace text
 
 }  // namespace win

@@ -19,4 +19,11 @@ int DrawTextW(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format);
 int DrawTextExA(HDC dc, const char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params);
 int DrawTextExW(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params);
 
+namespace text {
+// DrawTextExW through the general layout whatever the text, never the
+// one-line shortcut for plain text: the reference that shortcut must match
+// pixel for pixel.
+int DrawTextExWGeneral(HDC dc, const WCHAR* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params);
+}  // namespace text
+
 }  // namespace win

@@ -265,30 +265,36 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
 // Right-to-left reading draws the line in display order: the full stop of
 // a Latin caption goes to its left end, the access-key line moves with its
 // letter, and the alignment stays as asked.
-// DrawTextW lays one plain line out by itself; DrawTextEx with parameters
-// (no margins) always takes the general layout. Both must draw the same
-// pixels and return the same height, for captions that may or may not be
-// plain (tabs, prefixes, accents, Hebrew, line breaks), every alignment,
-// ellipses that may or may not be needed, clipping, and both background
-// modes. Seeded by case number; ZARVEL_CASE=<n> replays one.
+// One plain line is laid out, measured and drawn by a shortcut of its own;
+// it must match the general layout in everything: pixels, the result, the
+// measured rectangle and the length DrawTextEx reports. Captions that may
+// or may not be plain (tabs, prefixes, accents, Hebrew, line breaks,
+// trailing spaces), every alignment, one-line and wrapped formats,
+// measuring, ellipses that may or may not be needed, margins, clipping and
+// both background modes. Seeded by case number; ZARVEL_CASE=<n> replays one.
 TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
   PixelGrid general(200, 120);
   ScopedFont font(general.dc(), -11, "MS Sans Serif");
   const std::u16string pieces[] = {u"OK", u"Save", u" changes", u"&File", u"a&&b", u"\t", u"caf\u00e9",
-                                   u"\u05e9\u05dc\u05d5\u05dd", u"\r\n", u"W", u"...", u"&"};
+                                   u"\u05e9\u05dc\u05d5\u05dd", u"\r\n", u"W", u"...", u"&", u" ", u"\n", u"Save all"};
   constexpr UINT kHorizontal[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
   constexpr UINT kVertical[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
+  constexpr UINT kFlags[] = {DT_NOPREFIX,      DT_NOCLIP,        DT_END_ELLIPSIS, DT_EXTERNALLEADING,
+                             DT_HIDEPREFIX,    DT_CALCRECT,      DT_EXPANDTABS,   DT_WORD_ELLIPSIS,
+                             DT_PATH_ELLIPSIS, DT_EDITCONTROL,   DT_MODIFYSTRING};
   const char* only = std::getenv("ZARVEL_CASE");
-  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 300); ++n) {
+  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 1000); ++n) {
     std::mt19937 rng(static_cast<unsigned>(n));
     std::u16string caption;
     for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) caption += pieces[rng() % std::size(pieces)];
-    UINT format = kHorizontal[rng() % 3] | kVertical[rng() % 3] | (rng() % 8 ? DT_SINGLELINE : 0u);
-    for (UINT flag : {DT_NOPREFIX, DT_NOCLIP, DT_END_ELLIPSIS, DT_EXTERNALLEADING, DT_HIDEPREFIX}) {
-      if (rng() % 3 == 0) format |= flag;
+    UINT format = kHorizontal[rng() % 3] | kVertical[rng() % 3] | (rng() % 2 ? DT_SINGLELINE : 0u);
+    if (rng() % 2 == 0) format |= DT_WORDBREAK;
+    for (UINT flag : kFlags) {
+      if (rng() % 4 == 0) format |= flag;
     }
     std::uniform_int_distribution<int> coord(-10, 190);
     RECT r = Normalized(RECT{coord(rng), coord(rng) / 2, coord(rng), coord(rng) / 2});
+    if (rng() % 3 == 0) r.right = r.left + static_cast<int>(rng() % 40);  // narrow: wraps or shortens
     RECT e = r;
     const bool opaque = rng() % 2 == 0;
     for (HDC h : {dc(), general.dc()}) {
@@ -297,12 +303,24 @@ TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
       SetBkColor(h, RGB(200, 220, 240));
       SetTextColor(h, RGB(20, 40, 60));
     }
-    DRAWTEXTPARAMS params{};
-    params.cbSize = sizeof params;
-    const auto* text = reinterpret_cast<const WCHAR*>(caption.c_str());
+    // Half the cases go through DrawTextEx, some with margins.
+    const bool withParams = rng() % 2 == 0;
+    DRAWTEXTPARAMS params{}, generalParams{};
+    if (rng() % 2 == 0) params.iLeftMargin = static_cast<int>(rng() % 9) - 2, params.iRightMargin = static_cast<int>(rng() % 9) - 2;
+    generalParams = params;
+    // DT_MODIFYSTRING may write into the text, so each call has a copy with room to spare.
+    std::u16string text = caption + u"\0\0\0\0\0", generalText = text;
     const int length = static_cast<int>(caption.size());
-    ASSERT_EQ(DrawTextW(dc(), text, length, &r, format), DrawTextExW(general.dc(), text, length, &e, format, &params))
-        << "case " << n;
+    auto* shortcutChars = reinterpret_cast<WCHAR*>(text.data());
+    auto* generalChars = reinterpret_cast<WCHAR*>(generalText.data());
+    const int result = withParams ? DrawTextExW(dc(), shortcutChars, length, &r, format, &params)
+                                  : DrawTextW(dc(), shortcutChars, length, &r, format);
+    const int expected = text::DrawTextExWGeneral(general.dc(), generalChars, length, &e, format,
+                                                  withParams ? &generalParams : nullptr);
+    ASSERT_EQ(result, expected) << "case " << n << " format " << std::hex << format;
+    ASSERT_EQ(r, e) << "case " << n << " format " << std::hex << format;
+    ASSERT_EQ(params.uiLengthDrawn, generalParams.uiLengthDrawn) << "case " << n;
+    ASSERT_EQ(text, generalText) << "case " << n;
     int differing = 0;
     for (int y = 0; y < 120; ++y)
       for (int x = 0; x < 200; ++x) differing += grid_.At(x, y) != general.At(x, y);

@@ -21,8 +21,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/Rect.h"
+#include "platform/gdi/PixelStore.h"
 #include "platform/gdi/PolygonRaster.h"
 
 namespace win::text {
@@ -50,6 +52,41 @@ Bounds VisibleBounds(const RasterTarget& target, const RECT* clip) {
   return b;
 }
 
+// Glyph coverage rows bound for a surface rectangle [left, right) x [top,
+// bottom): `rows` is the coverage of the rectangle's top-left pixel, `stride`
+// apart from one row to the next.
+struct CoverageBlock {
+  const std::uint8_t* rows;
+  std::size_t stride;
+  long left, top, right, bottom;
+};
+
+// Blends the part of a block inside one clip rectangle. On a true-colour
+// surface the blend runs without a branch per pixel (coverage 0 and 255
+// blend to the pixel and the text colour themselves); a pixel with no
+// coverage is written back as it was, so it stays untouched.
+template <class Store>
+void Composite(Bitmap& surface, const CoverageBlock& block, const RECT& clip, Pixel ink, Store store) {
+  const long from = std::max(block.left, long{clip.left}), to = std::min(block.right, long{clip.right});
+  const long top = std::max(block.top, long{clip.top}), bottom = std::min(block.bottom, long{clip.bottom});
+  if (from >= to || top >= bottom) return;
+  ZARVEL_ASSERT(top >= 0 && bottom <= surface.Height() && from >= 0 && to <= surface.Width());
+  for (long y = top; y < bottom; ++y) {
+    const std::uint8_t* coverage = block.rows + static_cast<std::size_t>(y - block.top) * block.stride - block.left;
+    Pixel* row = surface.Row(static_cast<int>(y));
+    for (long x = from; x < to; ++x) {
+      const int c = coverage[x];
+      if constexpr (std::is_same_v<Store, TrueColourStore>) {
+        const Pixel under = row[x];
+        const Pixel mixed = store(BlendTextChannels(ink, under, c));
+        row[x] = c != 0 ? mixed : under;
+      } else if (c != 0) {
+        row[x] = store(BlendText(ink, row[x], c));
+      }
+    }
+  }
+}
+
 class Painter {
  public:
   Painter(RasterTarget& target, const Bounds& bounds) : target_(target), bounds_(bounds) {
@@ -60,12 +97,15 @@ class Painter {
     const long x0 = ox + img.left, y0 = oy + img.top;
     const long from = std::max(x0, bounds_.left), to = std::min(x0 + img.width, bounds_.right);
     const long top = std::max(y0, bounds_.top), bottom = std::min(y0 + img.height, bounds_.bottom);
-    if (from >= to || top >= bottom) return;
-    for (long y = top; y < bottom; ++y) {
-      const std::uint8_t* row = img.coverage.data() + static_cast<std::size_t>(y - y0) * img.width + (from - x0);
-      target_.CoverageRun(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to - from), row,
-                          [p](Pixel under, int c) { return BlendText(p, under, c); });
-    }
+    if (from >= to || top >= bottom || !target_.Valid()) return;
+    const POINT off = target_.Offset();
+    const CoverageBlock block{img.coverage.data() + static_cast<std::size_t>(top - y0) * img.width + (from - x0),
+                              static_cast<std::size_t>(img.width), from + off.x, top + off.y, to + off.x,
+                              bottom + off.y};
+    Bitmap& surface = *target_.Surface();
+    VisitStore(surface, [&](auto store) {
+      for (const RECT& c : target_.Clip()) Composite(surface, block, c, p, store);
+    });
   }
 
   // A rectangle (u along the run, v down from the baseline origin at o),

@@ -35,13 +35,10 @@ long long RunWidth(FontFace& face, std::u32string_view text);
 // by the face's angle.
 void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int x, int y, const RunStyle& style);
 
-// Mixes text into a pixel by its glyph coverage (0..255): each channel
-// moves from the pixel's value towards the text's by coverage / 255, in the
-// surface's own gamma-encoded values, rounded to nearest. Every glyph pixel
-// any text call writes comes from here.
-constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
-  if (coverage <= 0) return under;
-  if (coverage >= 255) return text;
+// The blend of BlendText below for coverage 0..255 without a branch: the
+// rounding is exact, so coverage 0 gives the pixel's channels and 255 the
+// text's (without the pixel's top byte).
+constexpr Pixel BlendTextChannels(Pixel text, Pixel under, int coverage) {
   // Two channels at once, 16 bits apart: each product sum stays below
   // 65536, so no channel carries into the next.
   const std::uint32_t a = static_cast<std::uint32_t>(coverage), b = 255 - a;
@@ -50,6 +47,16 @@ constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
     return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // each / 255, rounded
   };
   return mix(text & 0xFF00FFu, under & 0xFF00FFu) | (mix((text >> 8) & 0xFFu, (under >> 8) & 0xFFu) << 8);
+}
+
+// Mixes text into a pixel by its glyph coverage (0..255): each channel
+// moves from the pixel's value towards the text's by coverage / 255, in the
+// surface's own gamma-encoded values, rounded to nearest. Every glyph pixel
+// any text call writes comes from here.
+constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
+  if (coverage <= 0) return under;
+  if (coverage >= 255) return text;
+  return BlendTextChannels(text, under, coverage);
 }
 
 }  // namespace win::text

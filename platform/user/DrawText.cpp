@@ -154,6 +154,15 @@ int Measured(RECT* rect, const RECT& box, long long widest, long long height, UI
   return (format & DT_BOTTOM) ? 1 : Clamp32(height);
 }
 
+// The context's colours and the font's lines; drawing is clipped to the
+// rectangle unless DT_NOCLIP.
+text::RunStyle StyleOf(const DeviceContext& dc, const LOGFONTA& font, const RECT* rect, UINT format) {
+  text::RunStyle style = text::StyleOf(dc, font);
+  style.marksOnly = (format & DT_PREFIXONLY) != 0;
+  if (!(format & DT_NOCLIP)) style.clip = rect;
+  return style;
+}
+
 // How the text is laid out: the general layout, or the one-line shortcut
 // for plain text when it applies.
 enum class Layout { Any, General };
@@ -181,17 +190,14 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
   const long long room = static_cast<long long>(box.right) - box.left;
   const long long lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
 
-  RasterTarget target(dc);
-  text::RunStyle style = text::StyleOf(dc, font.logical);
-  style.marksOnly = (format & DT_PREFIXONLY) != 0;
-  if (!(format & DT_NOCLIP)) style.clip = rect;
-
   if (layout == Layout::Any && PlainCharacters(text, format)) {
     if (const RunReach run = ReachOf(face, text); FitsAsOneLine(run.widest, run.width, room, format)) {
       if (params) params->uiLengthDrawn = static_cast<UINT>(units);
       if (format & DT_CALCRECT) return Measured(rect, box, run.width, lineHeight, format, params);
       const long long top = FirstLineTop(box, lineHeight, format);
-      text::DrawRun(target, face, text, Clamp32(LineLeft(box, run.width, format)), Clamp32(top), style);
+      RasterTarget target(dc);
+      text::DrawRun(target, face, text, Clamp32(LineLeft(box, run.width, format)), Clamp32(top),
+                    StyleOf(dc, font.logical, rect, format));
       return DrawnResult(*rect, top, lineHeight, format);
     }
   }
@@ -216,6 +222,8 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
   }
 
   const long long top = FirstLineTop(box, height, format);
+  RasterTarget target(dc);
+  const text::RunStyle style = StyleOf(dc, font.logical, rect, format);
   const bool hideMarks = (format & DT_HIDEPREFIX) != 0;
   const bool rtlReading = (format & DT_RTLREADING) != 0;
   text::LaidLine scratch;

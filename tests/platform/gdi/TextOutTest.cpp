@@ -2,7 +2,11 @@
 // colours, one-bit rendering, lines, clipping and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/FontFace.h"
 #include "platform/gdi/Gdi.h"
@@ -240,6 +244,84 @@ TEST(TextOut, GlyphPixelsAreTheirCoverageBlended) {
       }
     }
     EXPECT_EQ(differing, 0) << (dark ? "white on black" : "black on white");
+  }
+}
+
+// The blend without branches agrees with BlendText at every coverage
+// (BlendText's result less the top byte, which no surface keeps).
+TEST(TextOut, BranchlessBlendMatchesBlendText) {
+  std::mt19937 rng(7);
+  for (int n = 0; n < 64; ++n) {
+    const Pixel ink = rng() & kPixelMask, under = rng();
+    for (int c = 0; c <= 255; ++c) {
+      ASSERT_EQ(text::BlendTextChannels(ink, under, c), text::BlendText(ink, under, c) & kPixelMask)
+          << std::hex << ink << " over " << under << std::dec << " at " << c;
+    }
+  }
+}
+
+// A run drawn over a busy background, partly off the surface and through a
+// clip region of several rectangles, leaves every pixel as blending each
+// glyph's coverage into it on its own would: inside the clip and the
+// surface, and untouched elsewhere. Seeded by case number; ZARVEL_CASE=<n>
+// replays one.
+TEST(TextOut, RunsCompositeAsEachGlyphPixelBlendedOnItsOwn) {
+  constexpr int kW = 64, kH = 24;
+  const char* const texts[] = {"OK", "Save changes", "W&g|", "ij.,;"};
+  const char* only = std::getenv("ZARVEL_CASE");
+  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 40); ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    PixelGrid g(kW, kH);
+    std::vector<COLORREF> expected(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        expected[y * kW + x] = rng() & 0xFFFFFF;
+        SetPixelV(g.dc(), x, y, expected[y * kW + x]);
+      }
+    }
+    std::vector<RECT> clip;
+    const HRGN region = CreateRectRgn(0, 0, 0, 0);
+    for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) {
+      const int left = static_cast<int>(rng() % kW), top = static_cast<int>(rng() % kH);
+      const RECT r{left, top, left + 4 + static_cast<int>(rng() % 40), top + 4 + static_cast<int>(rng() % 20)};
+      clip.push_back(r);
+      const HRGN part = CreateRectRgnIndirect(&r);
+      CombineRgn(region, region, part, RGN_OR);
+      DeleteObject(part);
+    }
+    SelectClipRgn(g.dc(), region);
+    DeleteObject(region);
+    SetBkMode(g.dc(), TRANSPARENT);
+    const COLORREF ink = rng() & 0xFFFFFF;
+    SetTextColor(g.dc(), ink);
+    ScopedFont f(g.dc(), -(9 + static_cast<int>(rng() % 8)), rng() % 2 ? "Arial" : "Times New Roman");
+    const std::string text = texts[rng() % std::size(texts)];
+    const int x0 = static_cast<int>(rng() % 40) - 10, y0 = static_cast<int>(rng() % 24) - 8;
+    ASSERT_TRUE(TextOutA(g.dc(), x0, y0, text.data(), static_cast<int>(text.size())));
+
+    auto face = text::FaceOfSelected(f.handle());
+    int pen = x0;
+    for (const char ch : text) {
+      const text::GlyphImage img = face->Image(static_cast<unsigned char>(ch));
+      for (int gy = 0; gy < img.height; ++gy) {
+        for (int gx = 0; gx < img.width; ++gx) {
+          const int x = pen + img.left + gx, y = y0 + face->Metrics().ascent + img.top + gy;
+          const bool visible = x >= 0 && x < kW && y >= 0 && y < kH &&
+                               std::any_of(clip.begin(), clip.end(), [&](const RECT& r) {
+                                 return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                               });
+          if (!visible) continue;
+          COLORREF& px = expected[y * kW + x];
+          const Pixel mixed = text::BlendText(ToPixel(ink), ToPixel(px), img.coverage[gy * img.width + gx]);
+          px = ToColorRef(mixed);
+        }
+      }
+      pen += face->Advance(static_cast<unsigned char>(ch));
+    }
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) differing += g.At(x, y) != expected[y * kW + x];
+    ASSERT_EQ(differing, 0) << "case " << n << " " << text;
   }
 }
 

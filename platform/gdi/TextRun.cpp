@@ -61,10 +61,8 @@ struct CoverageBlock {
   long left, top, right, bottom;
 };
 
-// Blends the part of a block inside one clip rectangle. On a true-colour
-// surface the blend runs without a branch per pixel (coverage 0 and 255
-// blend to the pixel and the text colour themselves); a pixel with no
-// coverage is written back as it was, so it stays untouched.
+// Blends the part of a block inside one clip rectangle; a pixel with no
+// coverage stays untouched.
 template <class Store>
 void Composite(Bitmap& surface, const CoverageBlock& block, const RECT& clip, Pixel ink, Store store) {
   const long from = std::max(block.left, long{clip.left}), to = std::min(block.right, long{clip.right});
@@ -74,14 +72,11 @@ void Composite(Bitmap& surface, const CoverageBlock& block, const RECT& clip, Pi
   for (long y = top; y < bottom; ++y) {
     const std::uint8_t* coverage = block.rows + static_cast<std::size_t>(y - block.top) * block.stride - block.left;
     Pixel* row = surface.Row(static_cast<int>(y));
-    for (long x = from; x < to; ++x) {
-      const int c = coverage[x];
-      if constexpr (std::is_same_v<Store, TrueColourStore>) {
-        const Pixel under = row[x];
-        const Pixel mixed = store(BlendTextChannels(ink, under, c));
-        row[x] = c != 0 ? mixed : under;
-      } else if (c != 0) {
-        row[x] = store(BlendText(ink, row[x], c));
+    if constexpr (std::is_same_v<Store, TrueColourStore>) {
+      BlendCoverageRow(row + from, coverage + from, static_cast<std::size_t>(to - from), ink);
+    } else {
+      for (long x = from; x < to; ++x) {
+        if (coverage[x] != 0) row[x] = store(BlendText(ink, row[x], coverage[x]));
       }
     }
   }

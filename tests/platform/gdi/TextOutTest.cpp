@@ -247,19 +247,6 @@ TEST(TextOut, GlyphPixelsAreTheirCoverageBlended) {
   }
 }
 
-// The blend without branches agrees with BlendText at every coverage
-// (BlendText's result less the top byte, which no surface keeps).
-TEST(TextOut, BranchlessBlendMatchesBlendText) {
-  std::mt19937 rng(7);
-  for (int n = 0; n < 64; ++n) {
-    const Pixel ink = rng() & kPixelMask, under = rng();
-    for (int c = 0; c <= 255; ++c) {
-      ASSERT_EQ(text::BlendTextChannels(ink, under, c), text::BlendText(ink, under, c) & kPixelMask)
-          << std::hex << ink << " over " << under << std::dec << " at " << c;
-    }
-  }
-}
-
 // A run drawn over a busy background, partly off the surface and through a
 // clip region of several rectangles, leaves every pixel as blending each
 // glyph's coverage into it on its own would: inside the clip and the

@@ -1,0 +1,42 @@
+// How glyph coverage mixes text into pixels: the blend of one pixel, and
+// of a row of coverage into a row of true-colour pixels at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/gdi/PixelFormat.h"
+
+namespace win::text {
+
+// The blend of BlendText below for coverage 0..255 without a branch: the
+// rounding is exact, so coverage 0 gives the pixel's channels and 255 the
+// text's (without the pixel's top byte).
+constexpr Pixel BlendTextChannels(Pixel text, Pixel under, int coverage) {
+  // Two channels at once, 16 bits apart: each product sum stays below
+  // 65536, so no channel carries into the next.
+  const std::uint32_t a = static_cast<std::uint32_t>(coverage), b = 255 - a;
+  auto mix = [a, b](std::uint32_t t, std::uint32_t u) {
+    const std::uint32_t v = t * a + u * b + 0x00800080u;
+    return ((v + ((v >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;  // each / 255, rounded
+  };
+  return mix(text & 0xFF00FFu, under & 0xFF00FFu) | (mix((text >> 8) & 0xFFu, (under >> 8) & 0xFFu) << 8);
+}
+
+// Mixes text into a pixel by its glyph coverage (0..255): each channel
+// moves from the pixel's value towards the text's by coverage / 255, in the
+// surface's own gamma-encoded values, rounded to nearest. Every glyph pixel
+// any text call writes comes from here.
+constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
+  if (coverage <= 0) return under;
+  if (coverage >= 255) return text;
+  return BlendTextChannels(text, under, coverage);
+}
+
+// Blends a row of coverage into a row of true-colour pixels: pixel i
+// becomes BlendTextChannels(ink, pixel, coverage[i]) where its coverage is
+// above 0 and is left exactly as it was where it is 0. The same values as
+// blending each pixel on its own, several pixels at a time.
+void BlendCoverageRow(Pixel* row, const std::uint8_t* coverage, std::size_t n, Pixel ink);
+
+}  // namespace win::text

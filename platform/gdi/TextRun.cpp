@@ -174,13 +174,26 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
   if (!style.marksOnly) {
     // Glyphs further than this from the visible area cannot touch it.
     const long reach = 2L * (m.height + m.maxCharWidth) + 2;
-    double u = 0;
-    for (char32_t cp : text) {
-      const long px = std::lround(ox + u * dx), py = std::lround(oy + u * dy);
+    auto draw = [&](char32_t cp, long px, long py) {
       if (px + reach > bounds.left && px - reach < bounds.right && py + reach > bounds.top && py - reach < bounds.bottom) {
         painter.Image(face.Image(cp), px, py, ink);
       }
-      u += face.Advance(cp);
+    };
+    if (face.Angle() % 900 == 0) {
+      // Quarter turns: the origin and every pen position are whole pixels.
+      const long stepX = std::lround(dx), stepY = std::lround(dy);
+      long px = std::lround(ox), py = std::lround(oy);
+      for (char32_t cp : text) {
+        draw(cp, px, py);
+        const long advance = face.Advance(cp);
+        px += advance * stepX, py += advance * stepY;
+      }
+    } else {
+      double u = 0;
+      for (char32_t cp : text) {
+        draw(cp, std::lround(ox + u * dx), std::lround(oy + u * dy));
+        u += face.Advance(cp);
+      }
     }
     if (style.underline) {
       painter.TurnedRect(face, ox, oy, 0, m.underlineOffset, width, m.underlineOffset + m.underlineThickness, ink);

@@ -1,5 +1,5 @@
 // Caption drawing speed: DrawTextW of a centred one-line caption with the
-// glyph cache warm, the same glyphs drawn straight from a FreeType cache
+// glyph cache warm, a wrapped caption measured and drawn, the same glyphs drawn straight from a FreeType cache
 // into a pixel buffer (the floor to compare with), and a first draw with
 // nothing cached (at many sizes, and at the caption's own size).
 #include <benchmark/benchmark.h>
@@ -115,6 +115,26 @@ void BM_DirectFreeTypeWarm(benchmark::State& state) {
   FT_Done_FreeType(lib);
 }
 BENCHMARK(BM_DirectFreeTypeWarm);
+
+// A wrapped caption as a control repaints it: measured for its height,
+// then drawn centred in the measured width, the glyph cache warm.
+void BM_DrawTextWrappedWarm(benchmark::State& state) {
+  Surface s;
+  const win::HFONT font = win::CreateFontA(-11, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  win::SelectObject(s.dc, font);
+  const char16_t* const caption = u"Save all changes";
+  constexpr win::UINT kFormat = win::DT_CENTER | win::DT_WORDBREAK | win::DT_EXPANDTABS;
+  for (auto _ : state) {
+    s.Clear();
+    win::RECT measured{0, 0, 60, 0};
+    win::DrawTextW(s.dc, caption, -1, &measured, kFormat | win::DT_CALCRECT);
+    win::RECT r{0, 0, 60, measured.bottom};
+    benchmark::DoNotOptimize(win::DrawTextW(s.dc, caption, -1, &r, kFormat));
+  }
+  win::SelectObject(s.dc, win::GetStockObject(win::SYSTEM_FONT));
+  win::DeleteObject(font);
+}
+BENCHMARK(BM_DrawTextWrappedWarm);
 
 // A first draw: a size never drawn before, so the face is opened and every
 // glyph rendered.

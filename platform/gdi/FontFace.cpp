@@ -30,18 +30,13 @@ FontFace::FontFace(int angle, bool mono) : angle_(angle), mono_(mono) {
   }
 }
 
-int FontFace::Advance(char32_t cp) {
-  int advance = 0;
-  if (cache_.FindAdvance(cp, &advance)) return advance;
-  advance = MeasureAdvance(cp);
+int FontFace::MeasureAndKeepAdvance(char32_t cp) {
+  const int advance = MeasureAdvance(cp);
   cache_.InsertAdvance(cp, advance);
   return advance;
 }
 
-const GlyphImage& FontFace::Image(char32_t cp) {
-  if (const GlyphImage* found = cache_.Find(cp)) return *found;
-  return cache_.Insert(cp, Render(cp));
-}
+const GlyphImage& FontFace::RenderAndKeep(char32_t cp) { return cache_.Insert(cp, Render(cp)); }
 
 int EmSize26(LONG lfHeight, double cellPerEm) {
   const long h = lfHeight;

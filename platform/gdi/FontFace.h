@@ -46,9 +46,15 @@ class FontFace {
   bool Mono() const { return mono_; }
 
   // Pixels the pen moves along the run; renders nothing.
-  int Advance(char32_t cp);
+  int Advance(char32_t cp) {
+    int advance = 0;
+    return cache_.FindAdvance(cp, &advance) ? advance : MeasureAndKeepAdvance(cp);
+  }
   // The glyph's image in the face's orientation. Valid until the next call.
-  const GlyphImage& Image(char32_t cp);
+  const GlyphImage& Image(char32_t cp) {
+    const GlyphImage* found = cache_.Find(cp);
+    return found ? *found : RenderAndKeep(cp);
+  }
 
  protected:
   FontFace(int angle, bool mono);
@@ -58,6 +64,9 @@ class FontFace {
   FaceMetrics metrics_;
 
  private:
+  int MeasureAndKeepAdvance(char32_t cp);
+  const GlyphImage& RenderAndKeep(char32_t cp);
+
   GlyphCache cache_;
   int angle_;
   bool mono_;

@@ -11,8 +11,7 @@ std::size_t gRendered = 0;
 
 std::size_t GlyphCache::RenderedCount() { return gRendered; }
 
-const GlyphImage* GlyphCache::Find(char32_t cp) const {
-  if (cp < low_.size()) return low_[cp].get();
+const GlyphImage* GlyphCache::FindHigh(char32_t cp) const {
   auto it = high_.find(cp);
   return it == high_.end() ? nullptr : it->second.get();
 }
@@ -36,12 +35,7 @@ const GlyphImage& GlyphCache::Insert(char32_t cp, GlyphImage image) {
   return ref;
 }
 
-bool GlyphCache::FindAdvance(char32_t cp, int* out) const {
-  if (cp < lowAdvance_.size()) {
-    if (!lowAdvanceKnown_[cp]) return false;
-    *out = lowAdvance_[cp];
-    return true;
-  }
+bool GlyphCache::FindHighAdvance(char32_t cp, int* out) const {
   auto it = highAdvance_.find(cp);
   if (it == highAdvance_.end()) return false;
   *out = it->second;

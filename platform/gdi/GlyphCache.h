@@ -30,18 +30,30 @@ class GlyphCache {
   static constexpr std::size_t kByteBudget = std::size_t{32} << 20;
 
   // Null when not cached. A pointer stays valid until the next Insert.
-  const GlyphImage* Find(char32_t cp) const;
+  // Code points below 256 (every caption in a Western language) are an
+  // array index away.
+  const GlyphImage* Find(char32_t cp) const {
+    return cp < low_.size() ? low_[cp].get() : FindHigh(cp);
+  }
   const GlyphImage& Insert(char32_t cp, GlyphImage image);
 
   // Advances (pixels along the run) are cached apart from the images, so
   // measuring renders nothing.
-  bool FindAdvance(char32_t cp, int* out) const;
+  bool FindAdvance(char32_t cp, int* out) const {
+    if (cp >= lowAdvance_.size()) return FindHighAdvance(cp, out);
+    if (!lowAdvanceKnown_[cp]) return false;
+    *out = lowAdvance_[cp];
+    return true;
+  }
   void InsertAdvance(char32_t cp, int advance);
 
   // Images rendered by every cache since start-up.
   static std::size_t RenderedCount();
 
  private:
+  const GlyphImage* FindHigh(char32_t cp) const;
+  bool FindHighAdvance(char32_t cp, int* out) const;
+
   std::array<std::unique_ptr<GlyphImage>, 256> low_{};
   std::unordered_map<char32_t, std::unique_ptr<GlyphImage>> high_;
   std::array<int, 256> lowAdvance_{};

@@ -14,7 +14,14 @@
 
 namespace win::text {
 
-FontFace::FontFace(int angle, bool mono) : angle_(angle), mono_(mono) {
+namespace {
+std::uint64_t NextSerial() {
+  static std::uint64_t made = 0;
+  return ++made;
+}
+}  // namespace
+
+FontFace::FontFace(int angle, bool mono) : serial_(NextSerial()), angle_(angle), mono_(mono) {
   // Quarter turns are exact, so that text at 90, 180 and 270 degrees is
   // placed on whole pixels.
   switch (angle) {

@@ -3,6 +3,7 @@
 // same realisation share one FontFace (and so one cache).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ class FontFace {
   double DirX() const { return dirX_; }  // unit vector along the run, y down
   double DirY() const { return dirY_; }
   bool Mono() const { return mono_; }
+  // Different for every face made since start-up, so a face made later at
+  // the same address is never taken for this one.
+  std::uint64_t Serial() const { return serial_; }
 
   // Pixels the pen moves along the run; renders nothing.
   int Advance(char32_t cp) {
@@ -68,6 +72,7 @@ class FontFace {
   const GlyphImage& RenderAndKeep(char32_t cp);
 
   GlyphCache cache_;
+  std::uint64_t serial_;
   int angle_;
   bool mono_;
   double dirX_ = 1.0;

@@ -16,7 +16,8 @@
 // usual caption, is laid out right here, measured or drawn: its one line is
 // the text itself at the sum of its advances. It is drawn by the same
 // glyph-run drawer as every other line. A short UTF-16 caption is decoded
-// without allocating.
+// without allocating. Other texts are laid out once per distinct request
+// and then taken from a small cache of recent layouts (LayoutCache).
 #include "platform/user/DrawText.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "platform/gdi/TextEncoding.h"
 #include "platform/gdi/TextRun.h"
 #include "platform/user/DrawTextLayout.h"
+#include "platform/user/LayoutCache.h"
 
 namespace win {
 
@@ -163,9 +165,15 @@ text::RunStyle StyleOf(const DeviceContext& dc, const LOGFONTA& font, const RECT
   return style;
 }
 
-// How the text is laid out: the general layout, or the one-line shortcut
-// for plain text when it applies.
+// How the text is laid out: by the one-line shortcut for plain text when it
+// applies, else by the general layout or from the recent layouts; or by the
+// general layout alone, every time.
 enum class Layout { Any, General };
+
+text::LayoutCache& RecentLayouts() {
+  static text::LayoutCache cache;
+  return cache;
+}
 
 // Draws or measures the decoded text. `modified` receives the line as
 // shown when DT_MODIFYSTRING asks for it and an ellipsis shortened the text
@@ -209,7 +217,9 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
   if (params && params->iTabLength > 0) request.tabChars = params->iTabLength;
   if (request.tabChars <= 0) request.tabChars = 8;
 
-  const std::vector<text::LaidLine> lines = text::LayOutText(face, text, request);
+  std::vector<text::LaidLine> fresh;
+  const std::vector<text::LaidLine>& lines =
+      layout == Layout::General ? (fresh = text::LayOutText(face, text, request)) : RecentLayouts().Lines(face, text, request);
   if (params) params->uiLengthDrawn = static_cast<UINT>(units);
   const long long height = lineHeight * static_cast<long long>(lines.size());
   long long widest = 0;

@@ -328,6 +328,44 @@ TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
   }
 }
 
+// Repeated requests are laid out once and then taken from the recent
+// layouts; they must draw and measure as a fresh layout does, while the
+// font, the size, the text, the format and the width change between calls
+// (and a font is made again at a size already seen, which may give a face
+// at the address of one since freed). Seeded by case number;
+// ZARVEL_CASE=<n> replays one.
+TEST_F(DrawTextTest, RecentLayoutsDrawAsAFreshLayoutDoes) {
+  PixelGrid general(200, 120);
+  const char16_t* const captions[] = {u"Save all the changes now", u"&Open\tCtrl+O", u"a\r\nb c d e f",
+                                      u"\u05e9\u05dc\u05d5\u05dd, world", u"Path\\to\\a\\file.txt"};
+  constexpr UINT kFormats[] = {DT_WORDBREAK | DT_CENTER, DT_WORDBREAK | DT_CALCRECT, DT_EXPANDTABS | DT_RIGHT,
+                               DT_SINGLELINE | DT_END_ELLIPSIS, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_VCENTER,
+                               DT_WORDBREAK | DT_WORD_ELLIPSIS};
+  constexpr int kWidths[] = {40, 70, 150};
+  const char* only = std::getenv("ZARVEL_CASE");
+  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 20); ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    for (int call = 0; call < 40; ++call) {
+      const int size = rng() % 4 == 0 ? -14 : -11;
+      const char* face = rng() % 3 == 0 ? "Times New Roman" : "MS Sans Serif";
+      ScopedFont font(dc(), size, face), generalFont(general.dc(), size, face);
+      const std::u16string caption = captions[rng() % std::size(captions)];
+      const UINT format = kFormats[rng() % std::size(kFormats)];
+      RECT r{10, 10, 10 + kWidths[rng() % std::size(kWidths)], 100}, e = r;
+      PatBlt(dc(), 0, 0, 200, 120, WHITENESS);
+      PatBlt(general.dc(), 0, 0, 200, 120, WHITENESS);
+      const auto* text = reinterpret_cast<const WCHAR*>(caption.c_str());
+      ASSERT_EQ(DrawTextW(dc(), text, -1, &r, format), text::DrawTextExWGeneral(general.dc(), text, -1, &e, format, nullptr))
+          << "case " << n << " call " << call;
+      ASSERT_EQ(r, e) << "case " << n << " call " << call;
+      int differing = 0;
+      for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) differing += grid_.At(x, y) != general.At(x, y);
+      ASSERT_EQ(differing, 0) << "case " << n << " call " << call;
+    }
+  }
+}
+
 TEST_F(DrawTextTest, RightToLeftReadingDrawsInDisplayOrder) {
   PixelGrid expected(200, 120);
   PrepareForText(expected);

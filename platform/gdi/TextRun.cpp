@@ -23,7 +23,6 @@
 #include <cmath>
 #include <type_traits>
 
-#include "platform/Rect.h"
 #include "platform/gdi/PixelStore.h"
 #include "platform/gdi/PolygonRaster.h"
 
@@ -41,7 +40,7 @@ Bounds VisibleBounds(const RasterTarget& target, const RECT* clip) {
   Bounds b{0, 0, 0, 0};
   const bool any = !target.Clip().empty();
   if (any) {
-    const RECT c = BoundingBox(target.Clip());
+    const RECT& c = target.ClipBounds();
     const POINT off = target.Offset();
     b = {long{c.left} - off.x, long{c.top} - off.y, long{c.right} - off.x, long{c.bottom} - off.y};
   }

@@ -33,10 +33,19 @@ constexpr Pixel BlendText(Pixel text, Pixel under, int coverage) {
   return BlendTextChannels(text, under, coverage);
 }
 
-// Blends a row of coverage into a row of true-colour pixels: pixel i
+// Blends rows of coverage into rows of true-colour pixels: pixel i of a row
 // becomes BlendTextChannels(ink, pixel, coverage[i]) where its coverage is
 // above 0 and is left exactly as it was where it is 0. The same values as
-// blending each pixel on its own, several pixels at a time.
-void BlendCoverageRow(Pixel* row, const std::uint8_t* coverage, std::size_t n, Pixel ink);
+// blending each pixel on its own, several pixels at a time. Rows follow
+// each other `pixelStride` pixels and `coverageStride` bytes apart.
+struct CoverageRows {
+  Pixel* pixels;
+  std::ptrdiff_t pixelStride;
+  const std::uint8_t* coverage;
+  std::ptrdiff_t coverageStride;
+  std::size_t width;
+  std::size_t rows;
+};
+void BlendCoverageRows(const CoverageRows& block, Pixel ink);
 
 }  // namespace win::text

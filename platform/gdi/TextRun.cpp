@@ -68,13 +68,20 @@ void Composite(Bitmap& surface, const CoverageBlock& block, const RECT& clip, Pi
   const long top = std::max(block.top, long{clip.top}), bottom = std::min(block.bottom, long{clip.bottom});
   if (from >= to || top >= bottom) return;
   ZARVEL_ASSERT(top >= 0 && bottom <= surface.Height() && from >= 0 && to <= surface.Width());
-  for (long y = top; y < bottom; ++y) {
-    const std::uint8_t* coverage = block.rows + static_cast<std::size_t>(y - block.top) * block.stride - block.left;
-    Pixel* row = surface.Row(static_cast<int>(y));
-    if constexpr (std::is_same_v<Store, TrueColourStore>) {
-      BlendCoverageRow(row + from, coverage + from, static_cast<std::size_t>(to - from), ink);
-    } else {
-      for (long x = from; x < to; ++x) {
+  const std::uint8_t* first =
+      block.rows + static_cast<std::size_t>(top - block.top) * block.stride + (from - block.left);
+  if constexpr (std::is_same_v<Store, TrueColourStore>) {
+    const int firstRow = static_cast<int>(top);
+    Pixel* pixels = surface.Row(firstRow) + from;
+    const std::ptrdiff_t pixelStride = bottom - top > 1 ? surface.Row(firstRow + 1) - surface.Row(firstRow) : 0;
+    BlendCoverageRows({pixels, pixelStride, first, static_cast<std::ptrdiff_t>(block.stride),
+                       static_cast<std::size_t>(to - from), static_cast<std::size_t>(bottom - top)},
+                      ink);
+  } else {
+    for (long y = top; y < bottom; ++y) {
+      const std::uint8_t* coverage = first + static_cast<std::size_t>(y - top) * block.stride;
+      Pixel* row = surface.Row(static_cast<int>(y)) + from;
+      for (long x = 0; x < to - from; ++x) {
         if (coverage[x] != 0) row[x] = store(BlendText(ink, row[x], coverage[x]));
       }
     }
@@ -174,7 +181,8 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
     // Glyphs further than this from the visible area cannot touch it.
     const long reach = 2L * (m.height + m.maxCharWidth) + 2;
     auto draw = [&](char32_t cp, long px, long py) {
-      if (px + reach > bounds.left && px - reach < bounds.right && py + reach > bounds.top && py - reach < bounds.bottom) {
+      if (px + reach > bounds.left && px - reach < bounds.right && py + reach > bounds.top &&
+          py - reach < bounds.bottom) {
         painter.Image(face.Image(cp), px, py, ink);
       }
     };

@@ -218,8 +218,9 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
   if (request.tabChars <= 0) request.tabChars = 8;
 
   std::vector<text::LaidLine> fresh;
-  const std::vector<text::LaidLine>& lines =
-      layout == Layout::General ? (fresh = text::LayOutText(face, text, request)) : RecentLayouts().Lines(face, text, request);
+  const std::vector<text::LaidLine>& lines = layout == Layout::General
+                                                  ? (fresh = text::LayOutText(face, text, request))
+                                                  : RecentLayouts().Lines(face, text, request);
   if (params) params->uiLengthDrawn = static_cast<UINT>(units);
   const long long height = lineHeight * static_cast<long long>(lines.size());
   long long widest = 0;

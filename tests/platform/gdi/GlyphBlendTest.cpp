@@ -24,30 +24,38 @@ TEST(GlyphBlend, BranchFreeBlendMatchesBlendText) {
   }
 }
 
-// A row blended at once equals each pixel blended on its own, and a pixel
-// with no coverage keeps every bit (its top byte too): rows of every short
-// length (the several-at-a-time part and what is left over), coverage with
-// gaps, full runs and every value between. Seeded by case number;
-// ZARVEL_CASE=<n> replays one.
+// Rows blended at once equal each pixel blended on its own, and a pixel
+// with no coverage keeps every bit (its top byte too): blocks of every
+// short width (the several-at-a-time part and what is left over) and a few
+// rows, strided inside larger buffers, with coverage that has gaps, full
+// runs and every value between. Seeded by case number; ZARVEL_CASE=<n>
+// replays one.
 TEST(GlyphBlend, RowsBlendAsEachPixelOnItsOwn) {
   const char* only = std::getenv("ZARVEL_CASE");
   for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 500); ++n) {
     std::mt19937 rng(static_cast<unsigned>(n));
-    const std::size_t length = rng() % 20;
-    std::vector<std::uint8_t> coverage(length);
-    std::vector<Pixel> row(length + 2), expected;
+    const std::size_t width = rng() % 20, rows = 1 + rng() % 4;
+    const std::size_t pixelStride = width + rng() % 3, coverageStride = width + rng() % 3;
+    std::vector<std::uint8_t> coverage(coverageStride * rows);
+    std::vector<Pixel> pixels(pixelStride * rows + 2), expected;
     for (auto& c : coverage) {
       const unsigned pick = rng() % 4;
       c = static_cast<std::uint8_t>(pick == 0 ? 0 : pick == 1 ? 255 : rng() % 256);
     }
-    for (Pixel& p : row) p = rng();
+    for (Pixel& p : pixels) p = rng();
     const Pixel ink = rng() & kPixelMask;
-    expected = row;
-    for (std::size_t i = 0; i < length; ++i) {
-      if (coverage[i] != 0) expected[i + 1] = BlendTextChannels(ink, row[i + 1], coverage[i]);
+    expected = pixels;
+    for (std::size_t y = 0; y < rows; ++y) {
+      for (std::size_t x = 0; x < width; ++x) {
+        const std::uint8_t c = coverage[y * coverageStride + x];
+        Pixel& p = expected[1 + y * pixelStride + x];
+        if (c != 0) p = BlendTextChannels(ink, p, c);
+      }
     }
-    BlendCoverageRow(row.data() + 1, coverage.data(), length, ink);
-    ASSERT_EQ(row, expected) << "case " << n;  // the pixels either side untouched too
+    BlendCoverageRows({pixels.data() + 1, static_cast<std::ptrdiff_t>(pixelStride), coverage.data(),
+                       static_cast<std::ptrdiff_t>(coverageStride), width, rows},
+                      ink);
+    ASSERT_EQ(pixels, expected) << "case " << n;  // what lies between and around the rows untouched too
   }
 }
 

@@ -306,7 +306,10 @@ TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
     // Half the cases go through DrawTextEx, some with margins.
     const bool withParams = rng() % 2 == 0;
     DRAWTEXTPARAMS params{}, generalParams{};
-    if (rng() % 2 == 0) params.iLeftMargin = static_cast<int>(rng() % 9) - 2, params.iRightMargin = static_cast<int>(rng() % 9) - 2;
+    if (rng() % 2 == 0) {
+      params.iLeftMargin = static_cast<int>(rng() % 9) - 2;
+      params.iRightMargin = static_cast<int>(rng() % 9) - 2;
+    }
     generalParams = params;
     // DT_MODIFYSTRING may write into the text, so each call has a copy with room to spare.
     std::u16string text = caption + u"\0\0\0\0\0", generalText = text;
@@ -355,7 +358,8 @@ TEST_F(DrawTextTest, RecentLayoutsDrawAsAFreshLayoutDoes) {
       PatBlt(dc(), 0, 0, 200, 120, WHITENESS);
       PatBlt(general.dc(), 0, 0, 200, 120, WHITENESS);
       const auto* text = reinterpret_cast<const WCHAR*>(caption.c_str());
-      ASSERT_EQ(DrawTextW(dc(), text, -1, &r, format), text::DrawTextExWGeneral(general.dc(), text, -1, &e, format, nullptr))
+      ASSERT_EQ(DrawTextW(dc(), text, -1, &r, format),
+                text::DrawTextExWGeneral(general.dc(), text, -1, &e, format, nullptr))
           << "case " << n << " call " << call;
       ASSERT_EQ(r, e) << "case " << n << " call " << call;
       int differing = 0;

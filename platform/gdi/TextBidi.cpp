@@ -209,7 +209,10 @@ std::vector<std::size_t> Reversed(const std::vector<unsigned char>& levels) {
 
 BidiOrder ResolveBidi(std::u32string_view text, bool rightToLeftReading) {
   BidiOrder out;
-  const bool anyRtl = std::any_of(text.begin(), text.end(), [](char32_t c) { return IsStrongRtl(ClassOf(c)); });
+  // Below U+0590 no character is right to left, so most lines are settled
+  // by a comparison a character.
+  const bool anyRtl = std::any_of(text.begin(), text.end(),
+                                  [](char32_t c) { return c >= 0x0590 && IsStrongRtl(ClassOf(c)); });
   if (text.empty() || (!anyRtl && !rightToLeftReading)) return out;  // shown as stored
   std::vector<Bc> types(text.size());
   std::transform(text.begin(), text.end(), types.begin(), ClassOf);

@@ -20,8 +20,13 @@ BOOL Output(HDC h, int x, int y, const std::u32string& text) {
   if (text.empty()) return TRUE;
   RasterTarget target(*dc);
   // Right-to-left runs show turned; the line reads left to right.
-  text::DrawRun(target, font.face, text::InDisplayOrder(text, text::ResolveBidi(text, false)), x, y,
-                text::StyleOf(*dc, font.logical));
+  const text::BidiOrder bidi = text::ResolveBidi(text, false);
+  const text::RunStyle style = text::StyleOf(*dc, font.logical);
+  if (bidi.order.empty()) {
+    text::DrawRun(target, font.face, text, x, y, style);
+  } else {
+    text::DrawRun(target, font.face, text::InDisplayOrder(text, bidi), x, y, style);
+  }
   return TRUE;
 }
 

@@ -53,19 +53,20 @@ std::u32string FromCp1252(const char* text, int count) {
 
 std::u32string FromUtf16(const WCHAR* text, int count) {
   const std::size_t n = LengthOf(text, count);
-  std::u32string out;
-  out.reserve(n);
+  std::u32string out(n, U'\0');  // never more code points than units
+  std::size_t k = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const char16_t u = text[i];
     if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      out[k++] = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (u >= 0xD800 && u <= 0xDFFF) {
-      out.push_back(kReplacement);
+      out[k++] = kReplacement;
     } else {
-      out.push_back(u);
+      out[k++] = u;
     }
   }
+  out.resize(k);
   return out;
 }
 
@@ -81,15 +82,15 @@ Utf16Text::Utf16Text(const WCHAR* text, int count) {
 }
 
 std::u32string FromUtf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
+  std::u32string out(text.size(), U'\0');  // never more code points than bytes
+  std::size_t k = 0;
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
     const unsigned char b = s[i];
     if (b < 0x80) {
-      out.push_back(b);
+      out[k++] = b;
       ++i;
       continue;
     }
@@ -107,7 +108,7 @@ std::u32string FromUtf8(std::string_view text) {
       if (b == 0xF0) lo = 0x90;  // overlong
       if (b == 0xF4) hi = 0x8F;  // beyond U+10FFFF
     } else {
-      out.push_back(kReplacement);
+      out[k++] = kReplacement;
       ++i;
       continue;
     }
@@ -122,9 +123,10 @@ std::u32string FromUtf8(std::string_view text) {
       }
       cp = (cp << 6) | (c & 0x3F);
     }
-    out.push_back(ok ? cp : kReplacement);
+    out[k++] = ok ? cp : kReplacement;
     i = j;  // a broken sequence resumes at the byte that broke it
   }
+  out.resize(k);
   return out;
 }
 
@@ -153,18 +155,19 @@ std::string ToUtf8(std::u32string_view text) {
 }
 
 std::u16string ToUtf16(std::u32string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  std::u16string out(2 * text.size(), u'\0');  // at most two units a code point
+  std::size_t k = 0;
   for (char32_t cp : text) {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
     if (cp < 0x10000) {
-      out.push_back(static_cast<char16_t>(cp));
+      out[k++] = static_cast<char16_t>(cp);
     } else {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      out[k++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      out[k++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
   }
+  out.resize(k);
   return out;
 }
 

@@ -16,8 +16,9 @@ namespace win::text {
 
 class LayoutCache {
  public:
-  // Texts longer than this are laid out every time (and not kept).
-  static constexpr std::size_t kMaxText = 256;
+  // Texts longer than this are laid out every time (and not kept), which
+  // holds what the cache keeps to some hundreds of kilobytes at the most.
+  static constexpr std::size_t kMaxText = 4096;
 
   // The lines LayOutText gives for the request; valid until the next call.
   const std::vector<LaidLine>& Lines(FontFace& face, std::u32string_view text, const LayoutRequest& request);

@@ -2,6 +2,7 @@
 // characters, and the count rules of the text calls.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "platform/gdi/TextEncoding.h"
@@ -71,6 +72,30 @@ TEST(Encoding, Utf8RoundTrip) {
   const std::u32string text = U"A\u00E9\u20AC\U0001F600";
   EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
   EXPECT_EQ(ToUtf8(std::u32string{0xD800}), "\xEF\xBF\xBD");  // a surrogate code point is not encoded
+}
+
+// Any code points, through UTF-8 and through UTF-16 and back, come out as
+// they went in, except those neither can carry (surrogates, beyond
+// U+10FFFF), which come back as U+FFFD: one, two, three and four byte
+// sequences, pairs and single units, in texts long and short. Seeded by
+// case number; ZARVEL_CASE=<n> replays one.
+TEST(Encoding, EveryCodePointRoundTrips) {
+  const char32_t ranges[][2] = {{0, 0x7F}, {0x80, 0x7FF}, {0x800, 0xFFFF}, {0xD800, 0xDFFF}, {0x10000, 0x10FFFF},
+                                {0x110000, 0x7FFFFFFF}};
+  const char* only = std::getenv("ZARVEL_CASE");
+  for (int n = only ? std::atoi(only) : 0; n < (only ? std::atoi(only) + 1 : 300); ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::u32string text(rng() % 300, U'\0'), expected;
+    for (char32_t& cp : text) {
+      const auto& r = ranges[rng() % std::size(ranges)];
+      cp = r[0] + static_cast<char32_t>(rng() % (r[1] - r[0] + 1));
+      expected.push_back((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF ? kReplacement : cp);
+    }
+    ASSERT_EQ(FromUtf8(ToUtf8(text)), expected) << "case " << n;
+    const std::u16string units = ToUtf16(text);
+    ASSERT_EQ(FromUtf16(reinterpret_cast<const WCHAR*>(units.data()), static_cast<int>(units.size())), expected)
+        << "case " << n;
+  }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void DropDownItems::Remove(const Variant& Index) {
                        if (Cancel) return;
                        // The item is not detached: it keeps its collection and its last Index.
                        pItems->Remove(Variant(i));
-                       zReindexItems();
+                       zReindexItems(i);
                        if (auto e = zEvents()) e->OnRemove(i);
                      });
 }
@@ -167,22 +167,25 @@ void DropDownItems::zStore(const std::shared_ptr<DropDownItem>& item, const std:
                            std::int32_t a) {
   if (b >= 1 && b <= Count()) {
     pItems->Add(Variant(item), StoreKey(key), Variant(b));
-    zReindexItems();
+    zReindexItems(b);
   } else if (a >= 1 && a <= Count()) {
     pItems->Add(Variant(item), StoreKey(key), Variant::Missing(), Variant(a));
-    zReindexItems();
+    zReindexItems(a + 1);
   } else {
     pItems->Add(Variant(item), StoreKey(key));
     item->SetIndex(Count());
   }
 }
 
-void DropDownItems::zReindexItems() {
+void DropDownItems::zReindexItems(std::int32_t from) {
   // The store holds nothing but items (only Add, Move and an item's key
   // change put anything in), so no cast needs checking and no reference is
-  // taken: this walks every item behind a change.
-  std::int32_t position = 0;
-  for (const Variant& v : *pItems) static_cast<DropDownItem*>(v.Object().get())->SetIndex(++position);
+  // taken: this walks every item behind a change, and only those, so that
+  // a change near the end of a long list stays cheap.
+  auto it = pItems->begin();
+  it += from - 1;
+  for (std::int32_t position = from; it != pItems->end(); ++it)
+    static_cast<DropDownItem*>(it->Object().get())->SetIndex(position++);
 }
 
 void DropDownItems::RaisePropertyChanged(std::int32_t Index, const std::string& Name, const Variant& Value) {

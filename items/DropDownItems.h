@@ -78,7 +78,8 @@ class DropDownItems : public host::HostObject, public std::enable_shared_from_th
   // Files the item under its key before position b, else after position
   // a, else at the end.
   void zStore(const std::shared_ptr<DropDownItem>& item, const std::string& key, std::int32_t b, std::int32_t a);
-  void zReindexItems();
+  // Numbers the items from position `from` (1-based) to the end.
+  void zReindexItems(std::int32_t from = 1);
   std::shared_ptr<DropDownItemsEvents> zEvents() const { return events_.lock(); }
 
   std::shared_ptr<host::Collection> pItems = std::make_shared<host::Collection>();

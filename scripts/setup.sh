@@ -14,6 +14,7 @@ packages=(
   nlohmann-json3-dev
   libx11-dev libxtst-dev xvfb xauth x11-xserver-utils
   xdg-utils
+  valgrind                          # the demo's memory check
 )
 
 missing=()

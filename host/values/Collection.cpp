@@ -23,20 +23,23 @@ size_t CollectionEnumerator::Skip(size_t count) {
   return skipped;
 }
 
+std::unordered_map<std::string, size_t>::const_iterator Collection::FindKey(const std::string& folded) const {
+  for (; keyedUpTo_ < entries_.size(); ++keyedUpTo_) {
+    const Entry& e = entries_[keyedUpTo_];
+    if (e.hasKey) byKey_[e.folded] = keyedUpTo_;
+  }
+  return byKey_.find(folded);
+}
+
 size_t Collection::Resolve(const Variant& index) const {
   if (const std::string* key = index.If<std::string>()) {
-    const auto it = byKey_.find(FoldCase(*key));
+    const auto it = FindKey(FoldCase(*key));
     if (it == byKey_.end()) Raise(err::InvalidProcedureCall);
     return it->second;
   }
   const int32_t position = CLng(index);
   if (position < 1 || position > Count()) Raise(err::SubscriptOutOfRange);
   return static_cast<size_t>(position - 1);
-}
-
-void Collection::Reindex(size_t from) {
-  for (size_t i = from; i < entries_.size(); ++i)
-    if (entries_[i].hasKey) byKey_[entries_[i].folded] = i;
 }
 
 void Collection::Add(Variant item, const Variant& key, const Variant& before, const Variant& after) {
@@ -57,11 +60,11 @@ void Collection::Add(Variant item, const Variant& key, const Variant& before, co
   const bool atEnd = at == entries_.size();
   if (entries_.size() >= static_cast<size_t>(INT32_MAX)) Raise(err::OutOfMemory);
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-  if (atEnd) {
-    if (entries_.back().hasKey) byKey_[entries_.back().folded] = at;
-  } else {
-    Reindex(at);
-  }
+  // The key is filed at once, so that a duplicate is caught even while the
+  // positions after an earlier change wait to be renumbered.
+  if (entries_[at].hasKey) byKey_[entries_[at].folded] = at;
+  if (atEnd && keyedUpTo_ == at) keyedUpTo_ = at + 1;
+  else Reindex(at);
 }
 
 void Collection::Remove(const Variant& index) {
@@ -76,10 +79,11 @@ const Variant& Collection::Item(const Variant& index) const { return entries_[Re
 void Collection::Clear() {
   entries_.clear();
   byKey_.clear();
+  keyedUpTo_ = 0;
 }
 
 int32_t Collection::PositionOf(std::string_view key) const {
-  const auto it = byKey_.find(FoldCase(key));
+  const auto it = FindKey(FoldCase(key));
   return it == byKey_.end() ? 0 : static_cast<int32_t>(it->second + 1);
 }
 

@@ -2,6 +2,7 @@
 // optionally filed under a unique key compared without regard to case.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -79,6 +80,7 @@ class Collection : public HostObject {
     pointer operator->() const { return &it_->value; }
     const_iterator& operator++() { ++it_; return *this; }
     const_iterator operator++(int) { auto t = *this; ++it_; return t; }
+    const_iterator& operator+=(difference_type n) { it_ += n; return *this; }
     friend bool operator==(const const_iterator&, const const_iterator&) = default;
 
    private:
@@ -100,10 +102,18 @@ class Collection : public HostObject {
  private:
   // 0-based position of the element an index argument names.
   size_t Resolve(const Variant& index) const;
-  void Reindex(size_t from);
+  // The element filed under the folded key, or byKey_.end().
+  std::unordered_map<std::string, size_t>::const_iterator FindKey(const std::string& folded) const;
+  // Positions from `from` on have moved: their keys' positions are brought
+  // up to date when a key is next looked up, so that many changes in a row
+  // (removals from the middle) cost one renumbering instead of one each.
+  void Reindex(size_t from) { keyedUpTo_ = std::min(keyedUpTo_, from); }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> byKey_;  // folded key -> 0-based position
+  // Folded key -> 0-based position. Every key in the collection is here;
+  // the positions are right for the elements before keyedUpTo_.
+  mutable std::unordered_map<std::string, size_t> byKey_;
+  mutable size_t keyedUpTo_ = 0;
 };
 
 }  // namespace host

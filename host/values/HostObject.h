@@ -3,6 +3,8 @@
 // points to, and what late-bound code may ask of any object.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,14 @@ class Variant;
 
 class HostObject {
  public:
-  virtual ~HostObject() = default;
+  HostObject() { ++live_; }
+  HostObject(const HostObject&) { ++live_; }
+  HostObject& operator=(const HostObject&) = default;
+  virtual ~HostObject() { --live_; }
+
+  // Host objects alive now, of every kind: what shows that a form, once
+  // unloaded, let go of all it made.
+  static std::size_t LiveCount() { return live_; }
 
   // The class name the host reports for the object ("StdFont", "Collection").
   virtual std::string TypeName() const = 0;
@@ -38,6 +47,9 @@ class HostObject {
   // property bag's default test asks of objects. By default only the object
   // itself is the same.
   virtual bool SameValue(const HostObject& other) const { return this == &other; }
+
+ private:
+  static inline std::atomic<std::size_t> live_{0};
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 // then due again a full interval later, so a slow loop never sees a backlog.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Timers {
   // rescheduled when `remove`.
   bool TakeDue(MSG* out, HWND filter, UINT min, UINT max, bool remove);
   std::optional<DWORD> NextDue() const;
+  // Timers set and not yet killed, of windows and threads together.
+  std::size_t Count() const { return timers_.size(); }
   void Clear();
 
  private:

@@ -3,6 +3,7 @@
 #include "host/forms/Form.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Windows.h"
+#include "tests/support/SolidPicture.h"
 
 namespace zarvel {
 
@@ -23,17 +24,7 @@ void ZarvelFixture::UseDesignMode() {
 }
 
 std::shared_ptr<host::StdPicture> ZarvelFixture::SolidPicture(int width, int height, std::uint32_t colour) {
-  using namespace win;
-  const HDC dc = CreateCompatibleDC(0);
-  const HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
-  const HGDIOBJ old = SelectObject(dc, bitmap);
-  const HBRUSH brush = CreateSolidBrush(colour);
-  const RECT all{0, 0, width, height};
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return host::StdPicture::FromBitmap(bitmap);
+  return test::SolidPicture(width, height, colour);
 }
 
 std::uint32_t ZarvelFixture::Pixel(Zarvel& z, int x, int y) {

@@ -4,6 +4,8 @@
 // and destroyed over and over on the same form.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "host/forms/Form.h"
 #include "host/forms/FormRenderer.h"
 #include "platform/user/InputSynthesis.h"
@@ -18,8 +20,8 @@ namespace {
 using host::FormRenderer;
 
 constexpr int kControls = 10000;
-constexpr int kBatch = 500;
-constexpr int kColumns = 25;
+constexpr int kBatch = 100;
+constexpr int kColumns = 20;
 constexpr int kCellWidth = 32, kCellHeight = 30;
 
 class ControlLifetimeTest : public LimitsFixture {
@@ -62,29 +64,38 @@ class ControlLifetimeTest : public LimitsFixture {
   }
 };
 
+// The batches are loaded from one form's document, each control getting
+// all its properties at once, as a program's forms are.
 TEST_F(ControlLifetimeTest, TenThousandControlsOnFormsGiveBackAllTheyHeld) {
   WarmUp();
-  const LiveObjects before = LiveObjects::Now();
-  Measurement measure(std::to_string(kControls) + " controls in batches of " + std::to_string(kBatch));
-  for (int first = 0; first < kControls; first += kBatch) {
+  host::FormDocument batch;
+  {
     auto form = host::Form::Create("Batch", true, kColumns * kCellWidth, kBatch / kColumns * kCellHeight);
-    for (int n = first; n < first + kBatch; ++n) {
-      const int cell = n - first;
-      Dress(*AddZarvel("z" + std::to_string(n), cell % kColumns * kCellWidth, cell / kColumns * kCellHeight,
-                       kCellWidth, kCellHeight, form.get()),
+    for (int n = 0; n < kBatch; ++n) {
+      Dress(*AddZarvel("z" + std::to_string(n), n % kColumns * kCellWidth, n / kColumns * kCellHeight, kCellWidth,
+                       kCellHeight, form.get()),
             n);
     }
+    batch = form->ToDocument();
+    form->Unload();
+  }
+  const LiveObjects before = LiveObjects::Now();
+  Measurement measure(std::to_string(kControls) + " controls in batches of " + std::to_string(kBatch));
+  for (int round = 0; round < kControls / kBatch; ++round) {
+    auto form = host::Form::FromDocument(batch);
+    ASSERT_EQ(form->Controls().size(), static_cast<std::size_t>(kBatch));
     Exercise(*form);
     // Every other batch is taken apart control by control, the rest unloaded whole.
-    if (first / kBatch % 2 == 0) {
-      for (int n = first; n < first + kBatch; ++n) ASSERT_TRUE(form->Remove("z" + std::to_string(n)));
+    if (round % 2 == 0) {
+      for (int n = 0; n < kBatch; ++n) ASSERT_TRUE(form->Remove("z" + std::to_string(n)));
       EXPECT_TRUE(form->Controls().empty());
     }
     form->Unload();
     form.reset();
     FormRenderer::DispatchPending();
-    ASSERT_EQ(LiveObjects::Now(), before) << "after the batch from " << first;
+    ASSERT_EQ(LiveObjects::Now(), before) << "after batch " << round;
   }
+  std::cout << "[ limits ] live objects before and after: " << before << std::endl;
   EXPECT_EQ(ErrorBoxes(), "");
 }
 

@@ -78,6 +78,35 @@ TEST(Collection, RemoveRenumbersAndDropsTheKey) {
   EXPECT_EQ(c.PositionOf("kc"), 1);
 }
 
+// Changes made one after another with no key looked up between them: the
+// keys' positions are renumbered only at the next lookup, which must then
+// find every key where its element is, and a duplicate must be refused
+// even while the positions wait.
+TEST(Collection, KeysStayWithTheirElementsThroughChangesInARow) {
+  Collection c;
+  for (int i = 0; i < 12; ++i) {
+    if (i % 3 == 2) c.Add(std::string("u") + std::to_string(i));  // some elements have no key
+    else c.Add(std::string("v") + std::to_string(i), "k" + std::to_string(i));
+  }
+  c.Remove(5);
+  c.Remove(5);
+  c.Add("end", "kend");                                  // at the end while positions wait
+  c.Add("front", Variant::Missing(), 1);                 // shifts every element
+  EXPECT_RUNTIME_ERROR(c.Add("again", "K3"), 457);        // refused while positions wait
+  c.Remove(c.Count() - 1);                               // the last unkeyed element
+  c.Add("mid", "kmid", Variant::Missing(), "k7");        // placed by a key: renumbers first
+  c.Remove("k0");
+  EXPECT_EQ(Order(c), "frontv1u2v3v6v7midu8v9v10end");
+  for (int32_t position = 1; position <= c.Count(); ++position) {
+    if (const std::string* key = c.KeyAt(position)) {
+      EXPECT_EQ(c.PositionOf(*key), position) << *key;
+      EXPECT_EQ(CStr(c.Item(*key)), CStr(c.Item(position))) << *key;
+    }
+  }
+  EXPECT_EQ(c.PositionOf("k4"), 0);   // removed by position
+  EXPECT_EQ(c.PositionOf("KEND"), c.Count());
+}
+
 TEST(Collection, ErrorsLeaveTheCollectionUnchanged) {
   Collection c = Abc();
   struct Case {

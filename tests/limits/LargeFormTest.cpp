@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "host/forms/Form.h"
 #include "host/forms/FormRenderer.h"
@@ -63,6 +64,46 @@ TEST_F(LargeFormTest, AThousandControlsLoadShowPaintSaveAndClose) {
   }
   EXPECT_EQ(LiveObjects::Now(), before);
   EXPECT_EQ(ErrorBoxes(), "");
+}
+
+// As many controls as a form file may hold need more handles than the
+// platform's table has (each button keeps its window, its drawing objects
+// and the theme data of every part it draws): loading fails with the
+// control's error, names the control it stopped at, and gives back all it
+// had made.
+TEST_F(LargeFormTest, AFormOfAsManyControlsAsAFileMayHoldLoadsOrFailsCleanly) {
+  host::FormDocument document = Form::Create("frmMost", true, 40 * 30, 800)->ToDocument();
+  host::FormDocument one;
+  {
+    auto form = Form::Create("frmOne");
+    auto z = AddZarvel("z", 0, 0, 30, 8, form.get());
+    z->SetUseVisualStyles(true);
+    one = form->ToDocument();
+    form->Unload();
+  }
+  const std::size_t most = host::FormFileLimits{}.maxControls;
+  for (std::size_t n = 0; n < most; ++n) {
+    host::FormControl control = one.controls.at(0);
+    control.name = "z" + std::to_string(n);
+    control.bounds = {static_cast<int>(n % 40) * 30, static_cast<int>(n / 40) * 8, 30, 8};
+    control.tabIndex = static_cast<int>(n);
+    document.controls.push_back(std::move(control));
+  }
+  const LiveObjects before = LiveObjects::Now();
+  {
+    Measurement measure(std::to_string(most) + " controls from one document");
+    try {
+      auto form = Form::FromDocument(document);
+      EXPECT_EQ(form->Controls().size(), most);
+      EXPECT_NE(FormRenderer::Render(*form), nullptr);
+      form->Unload();
+    } catch (const host::FormFileError& e) {
+      std::cout << "[ limits ] " << most << " controls refused: " << e.Description() << std::endl;
+      EXPECT_NE(e.Place().find("controls["), std::string::npos) << e.Description();
+      EXPECT_NE(e.Problem().find("could not be created"), std::string::npos) << e.Description();
+    }
+  }
+  EXPECT_EQ(LiveObjects::Now(), before);
 }
 
 TEST_F(LargeFormTest, ATenMegabyteFormLoadsAndPaints) {

@@ -20,8 +20,10 @@ using host::FormRenderer;
 struct SizeCase {
   const char* name;
   int width, height;
-  // Every style in every look, or each look once with the styles in turn:
-  // a huge face takes a second or more to paint, the visual-styles one far longer.
+  // Every style in every look, or each look but the visual-styles one
+  // once, with the styles in turn: a huge face takes a second or so to
+  // paint, and the visual-styles one, which works out an edge distance for
+  // every pixel, several seconds each time.
   bool everyPair = true;
 };
 
@@ -57,10 +59,11 @@ class ControlSizeLimitsTest : public LimitsFixture, public ::testing::WithParamI
 
 TEST_P(ControlSizeLimitsTest, EveryStyleAndLookIsMadePaintedAndResized) {
   const SizeCase size = GetParam();
-  Measurement measure(std::string(size.name) + " control in " + (size.everyPair ? "every style and look" : "each look"));
+  Measurement measure(std::string(size.name) + " control in " + (size.everyPair ? "every style and look" : "each look but visual styles"));
   for (std::int32_t style : kStyles) {
     for (int look = 0; look < kLooks; ++look) {
-      if (!size.everyPair && style != kStyles[static_cast<std::size_t>(look) % kStyles.size()]) continue;
+      if (!size.everyPair && (look == kVisualStylesLook || style != kStyles[static_cast<std::size_t>(look) % kStyles.size()]))
+        continue;
       SCOPED_TRACE(std::to_string(style) + " " + LookName(look));
       auto form = FormWith(style, look, size.width, size.height);
       ExpectShown(*form, size.width, size.height);

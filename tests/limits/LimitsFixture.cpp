@@ -9,8 +9,8 @@
 namespace zarvel::test {
 
 void ApplyLook(Zarvel& z, int look) {
-  z.SetUseVisualStyles(look == 5);
-  z.SetBorderStyle(look == 6 ? zvBorderStyleThemed : look < 5 ? look : zvBorderStyleStandard);
+  z.SetUseVisualStyles(look == kVisualStylesLook);
+  z.SetBorderStyle(look == 6 ? zvBorderStyleThemed : look < kVisualStylesLook ? look : zvBorderStyleStandard);
 }
 
 const char* LookName(int look) {

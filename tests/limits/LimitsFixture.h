@@ -20,6 +20,7 @@ inline constexpr std::array<std::int32_t, 4> kStyles{zvStyleStandard, zvStyleDro
 // The classic look with each of its borders, the visual-styles look and
 // the themed one.
 inline constexpr int kLooks = 7;
+inline constexpr int kVisualStylesLook = 5;
 void ApplyLook(Zarvel& z, int look);
 const char* LookName(int look);
 

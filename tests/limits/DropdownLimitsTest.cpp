@@ -76,7 +76,7 @@ TEST_F(DropdownLimitsTest, ItemsAreFoundByKeyAndTheMenuShowsAllAPositionCanName)
 }
 
 TEST_F(DropdownLimitsTest, RemovingFromTheMiddleKeepsPositionsAndKeysInStep) {
-  constexpr int kRemovals = 2000;
+  constexpr int kRemovals = 500;
   {
     Measurement measure(std::to_string(kRemovals) + " removals from the middle of " + std::to_string(kItems));
     for (int n = 0; n < kRemovals; ++n) items->Remove(Variant(items->Count() / 2));

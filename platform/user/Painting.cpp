@@ -66,7 +66,10 @@ bool TakeOut(Region& area, const std::vector<HWND>& windows, POINT shift) {
     if (!other || !other->HasStyle(WS_VISIBLE)) continue;
     RECT r = other->rect;
     OffsetRect(&r, shift.x, shift.y);
-    area = Region::Combine(area, Region(r), RGN_DIFF);
+    // A form of many controls has many siblings that touch nothing here;
+    // taking out only the ones that overlap keeps painting one of n
+    // controls from costing n region operations.
+    if (area.Intersects(r)) area = Region::Combine(area, Region(r), RGN_DIFF);
     any = true;
   }
   return any;

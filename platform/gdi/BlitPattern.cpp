@@ -8,15 +8,6 @@
 
 namespace win {
 
-namespace {
-
-int Wrap(long long value, int n) {
-  const long long m = value % n;
-  return static_cast<int>(m < 0 ? m + n : m);
-}
-
-}  // namespace
-
 BlitPattern::BlitPattern(const DeviceContext& dc, const Bitmap& surface) {
   const Brush* brush = dc.Selected().brush;
   if (!brush) return;
@@ -44,18 +35,18 @@ void BlitPattern::Row(int sy, int sx, int n, Pixel* out) const {
     case Kind::Null: FillPixels(out, static_cast<std::size_t>(n), kBlackPixel); return;
     case Kind::Solid: FillPixels(out, static_cast<std::size_t>(n), colour_); return;
     case Kind::Hatch: {
-      const BYTE bits = hatch_[Wrap(static_cast<long long>(sy) - origin_.y, 8)];
+      const BYTE bits = hatch_[TileIndex(static_cast<long long>(sy) - origin_.y, 8)];
       for (int i = 0; i < n; ++i) {
-        const int column = Wrap(static_cast<long long>(sx) + i - origin_.x, 8);
+        const int column = TileIndex(static_cast<long long>(sx) + i - origin_.x, 8);
         out[i] = ((bits >> (7 - column)) & 1) ? colour_ : background_;
       }
       return;
     }
     case Kind::Pattern: {
       const Bitmap& p = *pattern_;
-      const Pixel* row = p.Row(Wrap(static_cast<long long>(sy) - origin_.y, p.Height()));
+      const Pixel* row = p.Row(TileIndex(static_cast<long long>(sy) - origin_.y, p.Height()));
       for (int i = 0; i < n; ++i) {
-        const Pixel v = row[Wrap(static_cast<long long>(sx) + i - origin_.x, p.Width())];
+        const Pixel v = row[TileIndex(static_cast<long long>(sx) + i - origin_.x, p.Width())];
         out[i] = p.IsMonochrome() ? (v == kBlackPixel ? background_ : text_) : v;  // set bits: text colour
       }
       return;

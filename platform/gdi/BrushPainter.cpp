@@ -37,21 +37,20 @@ BrushPainter::BrushPainter(const DeviceContext& dc, const Brush& brush, RasterTa
       break;
     case BS_PATTERN:
     case BS_DIBPATTERN:
-      pattern_ = brush.pattern;
+      pattern_ = brush.pattern.get();
       kind_ = pattern_ && pattern_->Width() > 0 && pattern_->Height() > 0 ? Kind::Pattern : Kind::Null;
       break;
     default: kind_ = Kind::Null; break;
   }
 }
 
-int BrushPainter::Wrap(long long value, int n) {
-  const long long m = value % n;
-  return static_cast<int>(m < 0 ? m + n : m);
-}
-
 void BrushPainter::Fill(int x0, int y0, int x1, int y1) {
   if (kind_ == Kind::Solid) {
     target_.Fill(x0, y0, x1, y1, colour_);
+    return;
+  }
+  if (kind_ == Kind::Pattern) {
+    PatternFill(x0, y0, x1, y1);
     return;
   }
   for (int y = y0; y < y1; ++y) Span(y, x0, x1);
@@ -63,26 +62,20 @@ void BrushPainter::Span(int y, int x0, int x1) {
     case Kind::Null: return;
     case Kind::Solid: target_.Span(y, x0, x1, colour_); return;
     case Kind::Hatch: HatchSpan(y, x0, x1); return;
-    case Kind::Pattern: break;
+    case Kind::Pattern: PatternFill(x0, y, x1, y + 1); return;
   }
-  const Bitmap& pattern = *pattern_;
-  const int w = pattern.Width();
-  const int h = pattern.Height();
-  const POINT o = surfaceOrigin_;
-  if (pattern.IsMonochrome()) {
-    const Pixel text = text_;
-    const Pixel back = background_;
-    target_.SpanFrom(y, x0, x1, [&](int sx, int sy) {
-      const Pixel bit = pattern.At(Wrap(static_cast<long long>(sx) - o.x, w), Wrap(static_cast<long long>(sy) - o.y, h));
-      // Set bits take the text colour and clear bits the background colour:
-      // the dither brushes built on this rely on that phase.
-      return bit == kBlackPixel ? back : text;
-    });
+}
+
+void BrushPainter::PatternFill(int x0, int y0, int x1, int y1) {
+  if (!pattern_->IsMonochrome()) {
+    target_.TiledFill(x0, y0, x1, y1, *pattern_, surfaceOrigin_, [](Pixel v) { return v; });
     return;
   }
-  target_.SpanFrom(y, x0, x1, [&](int sx, int sy) {
-    return pattern.At(Wrap(static_cast<long long>(sx) - o.x, w), Wrap(static_cast<long long>(sy) - o.y, h));
-  });
+  // Set bits take the text colour and clear bits the background colour:
+  // the dither brushes built on this rely on that phase.
+  const Pixel text = text_, back = background_;
+  target_.TiledFill(x0, y0, x1, y1, *pattern_, surfaceOrigin_,
+                    [text, back](Pixel bit) { return bit == kBlackPixel ? back : text; });
 }
 
 void BrushPainter::HatchSpan(int y, int x0, int x1) {
@@ -90,13 +83,13 @@ void BrushPainter::HatchSpan(int y, int x0, int x1) {
   // gap pixels; in TRANSPARENT mode the gap runs are skipped.
   const POINT off = target_.Offset();
   const long long sy = static_cast<long long>(y) + off.y;
-  const BYTE row = hatch_[Wrap(sy - surfaceOrigin_.y, 8)];
+  const BYTE row = hatch_[TileIndex(sy - surfaceOrigin_.y, 8)];
   int runStart = x0;
   bool runSet = false;
   for (int x = x0; x <= x1; ++x) {
     bool set = false;
     if (x < x1) {
-      const int column = Wrap(static_cast<long long>(x) + off.x - surfaceOrigin_.x, 8);
+      const int column = TileIndex(static_cast<long long>(x) + off.x - surfaceOrigin_.x, 8);
       set = (row >> (7 - column)) & 1;
     }
     if (x == x0) {

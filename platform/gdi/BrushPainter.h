@@ -12,8 +12,6 @@
 //   background colour in OPAQUE mode and left alone in TRANSPARENT mode.
 #pragma once
 
-#include <memory>
-
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/RasterTarget.h"
 
@@ -37,8 +35,7 @@ class BrushPainter {
   enum class Kind { Null, Solid, Hatch, Pattern };
 
   void HatchSpan(int y, int x0, int x1);
-  // Device position -> pattern index, for a pattern of size n.
-  static int Wrap(long long value, int n);
+  void PatternFill(int x0, int y0, int x1, int y1);
 
   RasterTarget& target_;
   Kind kind_ = Kind::Null;
@@ -47,8 +44,8 @@ class BrushPainter {
   Pixel text_ = 0;         // clear bits of one-bit patterns
   bool opaque_ = true;
   const BYTE* hatch_ = nullptr;
-  std::shared_ptr<const Bitmap> pattern_;
-  POINT surfaceOrigin_{};  // the brush origin in surface coordinates
+  const Bitmap* pattern_ = nullptr;  // the brush's copy: alive for the call
+  POINT surfaceOrigin_{};            // the brush origin in surface coordinates
 };
 
 }  // namespace win

@@ -261,6 +261,68 @@ TEST(RasterTarget, GatheredOutlinesMatchThePerPixelRule) {
   }
 }
 
+// PatBlt and FillRect with pattern brushes (one-bit and colour, narrow and
+// wider than a row kept inline, any brush origin) against the pattern
+// looked up per pixel: device (x, y) takes the pattern pixel at
+// ((x - org.x) mod w, (y - org.y) mod h), a one-bit pattern's clear bits in
+// the background colour and set bits in the text colour.
+TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
+  // PATCOPY, PATINVERT, DPa, DPo, Pn, PDna, DPon, DPno: all read the pattern.
+  constexpr DWORD kRops[] = {PATCOPY, PATINVERT, 0x00A000C9, 0x00FA0089, 0x000F0001, 0x00500325, 0x000500A9, 0x00AF0229};
+  for (int n : Cases(600)) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
+    const bool mono = rng() % 2 == 0;
+    const int pw = rng() % 4 == 0 ? std::uniform_int_distribution<int>(60, 80)(rng)
+                                  : std::uniform_int_distribution<int>(1, 17)(rng);
+    const int ph = std::uniform_int_distribution<int>(1, 9)(rng);
+    const HBITMAP patternBitmap = CreateBitmap(pw, ph, 1, mono ? 1 : 32, nullptr);
+    const std::shared_ptr<Bitmap> pattern = HandleTable::Instance().Get<Bitmap>(patternBitmap);
+    std::vector<Pixel> patternPixels;
+    for (int y = 0; y < ph; ++y) {
+      for (int x = 0; x < pw; ++x) {
+        pattern->Set(x, y, RandomPixel(rng));
+        patternPixels.push_back(pattern->At(x, y));
+      }
+    }
+    const HBRUSH brush = CreatePatternBrush(patternBitmap);
+    DeleteObject(patternBitmap);  // the brush keeps its own copy
+    const POINT org{std::uniform_int_distribution<int>(-20, 20)(rng), std::uniform_int_distribution<int>(-20, 20)(rng)};
+    SetBrushOrgEx(scene.dc, org.x, org.y, nullptr);
+    const COLORREF text = ToColorRef(RandomPixel(rng)), back = ToColorRef(RandomPixel(rng));
+    SetTextColor(scene.dc, text);
+    SetBkColor(scene.dc, back);
+    const bool fillRect = rng() % 4 == 0;  // copies whatever the mix mode
+    const DWORD rop = fillRect ? PATCOPY : kRops[rng() % std::size(kRops)];
+    SetROP2(scene.dc, std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng));
+    std::uniform_int_distribution<int> coord(-10, 34);
+    const RECT box = Normalized(RECT{coord(rng), coord(rng), coord(rng), coord(rng)});
+    const HGDIOBJ old = SelectObject(scene.dc, brush);
+    if (fillRect) {
+      FillRect(scene.dc, &box, brush);
+    } else {
+      PatBlt(scene.dc, box.left, box.top, box.right - box.left, box.bottom - box.top, rop);
+    }
+    SelectObject(scene.dc, old);
+    DeleteObject(brush);
+
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (!scene.Visible(x, y)) continue;
+        const long long dx = x + scene.origin.x, dy = y + scene.origin.y;
+        const int px = static_cast<int>(((dx - org.x) % pw + pw) % pw);
+        const int py = static_cast<int>(((dy - org.y) % ph + ph) % ph);
+        Pixel p = patternPixels[static_cast<std::size_t>(py * pw + px)];
+        if (mono) p = scene.expected->Quantize(ToPixel(p == kBlackPixel ? back : text));
+        Pixel& d = scene.expected->Row(static_cast<int>(dy))[dx];
+        d = scene.expected->Quantize(ApplyRop3(RopIndex(rop), p, 0, d));
+      }
+    }
+    ASSERT_EQ(scene.Difference(), "") << "case " << n << " pattern " << pw << " x " << ph << (mono ? " mono" : "")
+                                      << " rop " << std::hex << rop;
+  }
+}
+
 // BitBlt of the masked-copy operations (and two that take the general
 // path) between depths, with the source partly outside its surface and the
 // destination clipped, against the truth table applied per pixel with the

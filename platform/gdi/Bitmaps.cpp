@@ -25,11 +25,23 @@ std::int64_t TotalBytes(const Bitmap& bm) {
   return PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign) * bm.Height();
 }
 
+// True when the packed rows follow each other with no padding and pack
+// pixel by pixel, so the whole bitmap packs as one long row: 32 bits a
+// pixel, which needs no quantizing either.
+bool WholeRows(const Bitmap& bm) { return bm.BitsPerPixel() == 32; }
+
 // The whole bitmap in its device-dependent layout, into TotalBytes(bm) bytes.
 void PackInto(const Bitmap& bm, BYTE* bytes) {
   const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
-  std::memset(bytes, 0, stride * static_cast<std::size_t>(bm.Height()));  // the row padding
+  // The row padding; rows that fill their stride (true colour always
+  // does) have none.
+  if (stride * 8 > static_cast<std::size_t>(bm.Width()) * static_cast<std::size_t>(bm.BitsPerPixel()))
+    std::memset(bytes, 0, stride * static_cast<std::size_t>(bm.Height()));
   const auto table = DefaultColorTable(bm.BitsPerPixel());
+  if (WholeRows(bm)) {
+    PackRow(bm.Row(0), bm.Width() * bm.Height(), bm.BitsPerPixel(), table, bytes);
+    return;
+  }
   for (int y = 0; y < bm.Height(); ++y) PackRow(bm.Row(y), bm.Width(), bm.BitsPerPixel(), table, bytes + y * stride);
 }
 
@@ -42,6 +54,10 @@ std::vector<BYTE> Pack(const Bitmap& bm) {
 void Unpack(Bitmap& bm, const BYTE* bytes) {
   const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
   const auto table = DefaultColorTable(bm.BitsPerPixel());
+  if (WholeRows(bm)) {
+    UnpackRow(bytes, bm.Width() * bm.Height(), bm.BitsPerPixel(), table, bm.Row(0));
+    return;
+  }
   for (int y = 0; y < bm.Height(); ++y) {
     Pixel* row = bm.Row(y);
     UnpackRow(bytes + y * stride, bm.Width(), bm.BitsPerPixel(), table, row);

@@ -71,10 +71,11 @@ void PackRow(const Pixel* in, int width, int bpp, std::span<const Pixel> table, 
       }
       return;
     case 32:
-      for (int x = 0; x < width; ++x) {
-        const Pixel p = in[x] & kPixelMask;
-        std::memcpy(out + 4 * x, &p, 4);  // little-endian: blue, green, red, 0
-      }
+      // The stored words are the packed layout (little-endian: blue, green,
+      // red, then the unused byte, which is written 0): one copy of the
+      // row, then the unused bytes cleared.
+      std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
+      for (int x = 0; x < width; ++x) out[4 * x + 3] = 0;
       return;
     default: return;
   }
@@ -106,11 +107,8 @@ void UnpackRow(const BYTE* in, int width, int bpp, std::span<const Pixel> table,
       for (int x = 0; x < width; ++x) out[x] = MakePixel(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
       return;
     case 32:
-      for (int x = 0; x < width; ++x) {
-        Pixel p;
-        std::memcpy(&p, in + 4 * x, 4);
-        out[x] = p & kPixelMask;
-      }
+      std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
+      for (int x = 0; x < width; ++x) out[x] &= kPixelMask;
       return;
     default: return;
   }

@@ -5,13 +5,15 @@
 // the other stall: each store looks to the processor as if it might alias a
 // load still to come. With every large surface on a page boundary a copy
 // between them runs at memcpy speed, wherever the allocator put them. Small
-// stores keep a cache-line alignment and waste nothing.
+// stores keep a cache-line alignment and waste nothing, and are reused
+// through PixelBlockCache.
 #pragma once
 
 #include <cstddef>
 #include <cwchar>
 #include <new>
 
+#include "platform/gdi/PixelBlockCache.h"
 #include "platform/gdi/PixelFormat.h"
 
 namespace win {
@@ -28,9 +30,8 @@ struct PixelAllocator {
   static std::align_val_t AlignmentFor(std::size_t n) {
     return std::align_val_t{n * sizeof(T) >= 4 * kPage ? kPage : 64};
   }
-  T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), AlignmentFor(n))); }
-  // The unsized form: some compilers leave sized deallocation off by default.
-  void deallocate(T* p, std::size_t n) { ::operator delete(p, AlignmentFor(n)); }
+  T* allocate(std::size_t n) { return static_cast<T*>(PixelBlockCache::Allocate(n * sizeof(T), AlignmentFor(n))); }
+  void deallocate(T* p, std::size_t n) { PixelBlockCache::Release(p, n * sizeof(T), AlignmentFor(n)); }
   template <class U>
   bool operator==(const PixelAllocator<U>&) const {
     return true;

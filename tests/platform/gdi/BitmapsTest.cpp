@@ -193,6 +193,35 @@ TEST(BitmapBits, WholeBuffersMatchTheShortBufferPath) {
   }
 }
 
+// True colour bits go in and out as whole bitmaps: the unused fourth byte
+// of each pixel is dropped going in and reads back as 0, on every row.
+TEST(BitmapBits, TrueColourDropsTheUnusedByteOnEveryRow) {
+  const std::vector<BYTE> bytes = {1, 2, 3, 0xFF, 4, 5, 6, 0x80, 7, 8, 9, 0x01, 10, 11, 12, 0x7F, 13, 14, 15, 0xAA, 16, 17, 18, 0x55};
+  const HBITMAP bm = CreateBitmap(2, 3, 1, 32, nullptr);
+  ASSERT_EQ(SetBitmapBits(bm, static_cast<DWORD>(bytes.size()), bytes.data()), static_cast<LONG>(bytes.size()));
+  std::vector<BYTE> out(bytes.size(), 0xEE);
+  ASSERT_EQ(GetBitmapBits(bm, static_cast<LONG>(out.size()), out.data()), static_cast<LONG>(bytes.size()));
+  std::vector<BYTE> expected = bytes;
+  for (std::size_t i = 3; i < expected.size(); i += 4) expected[i] = 0;
+  EXPECT_EQ(out, expected);
+  DeleteObject(bm);
+}
+
+// Small bitmaps made and freed over and over reuse their pixel stores; a
+// new one still starts black, whatever the freed one held.
+TEST(CreateBitmap, ANewBitmapStartsBlackWhenItReusesAFreedStore) {
+  const std::vector<BYTE> white(16 * 16 * 4, 0xFF);
+  for (int round = 0; round < 3; ++round) {
+    const HBITMAP drawn = CreateBitmap(16, 16, 1, 32, white.data());
+    DeleteObject(drawn);
+    const HBITMAP fresh = CreateBitmap(16, 16, 1, 32, nullptr);
+    std::vector<BYTE> out(white.size(), 0xEE);
+    ASSERT_EQ(GetBitmapBits(fresh, static_cast<LONG>(out.size()), out.data()), static_cast<LONG>(out.size()));
+    EXPECT_EQ(out, std::vector<BYTE>(white.size(), 0)) << "round " << round;
+    DeleteObject(fresh);
+  }
+}
+
 TEST(BitmapBits, PartialBuffersAndBadHandles) {
   const std::vector<BYTE> bytes = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0};
   const HBITMAP bm = CreateBitmap(2, 2, 1, 32, bytes.data());

@@ -119,13 +119,12 @@ void ClipRegion::reset() {
   stamp_ = 0;
 }
 
-const ClipRects& DeviceContext::SurfaceClip(const Bitmap* surface) const {
+const ClipRects& DeviceContext::WorkOutSurfaceClip(const Bitmap* surface) const {
   ClipKey key;
   if (surface) key.surface = SIZE{surface->Width(), surface->Height()};
   key.deviceClip = deviceClip;
   key.origin = origin;
   key.region = state.clip.Stamp();
-  if (clipKnown_ && key == clipKey_) return clip_;
   clipKey_ = key;
   clipKnown_ = true;
   clip_.Clear();

@@ -105,8 +105,12 @@ class DeviceContext : public HandleObject {
   // Kept here and worked out again only when the surface's size, the
   // window's place or area, or the clip region has changed since.
   const ClipRects& SurfaceClip() const { return SurfaceClip(Surface()); }
-  // The same for the surface the caller already holds (Surface()).
-  const ClipRects& SurfaceClip(const Bitmap* surface) const;
+  // The same for the surface the caller already holds (Surface()). Every
+  // drawing call asks, so the check that nothing changed is inline.
+  const ClipRects& SurfaceClip(const Bitmap* surface) const {
+    if (clipKnown_ && ClipStillHolds(surface)) return clip_;
+    return WorkOutSurfaceClip(surface);
+  }
   // Logical -> surface offset, held within the coordinate range.
   POINT LogicalToSurface() const {
     return POINT{HeldCoordinate(std::int64_t{state.viewportOrigin.x} + origin.x),
@@ -130,11 +134,15 @@ class DeviceContext : public HandleObject {
     std::optional<RECT> deviceClip;
     POINT origin{};
     std::uint64_t region = 0;
-    bool operator==(const ClipKey& o) const {
-      return surface.cx == o.surface.cx && surface.cy == o.surface.cy && deviceClip == o.deviceClip &&
-             origin.x == o.origin.x && origin.y == o.origin.y && region == o.region;
-    }
   };
+
+  bool ClipStillHolds(const Bitmap* surface) const {
+    const SIZE size = surface ? SIZE{surface->Width(), surface->Height()} : SIZE{};
+    return clipKey_.region == state.clip.Stamp() && clipKey_.surface.cx == size.cx &&
+           clipKey_.surface.cy == size.cy && clipKey_.origin.x == origin.x && clipKey_.origin.y == origin.y &&
+           clipKey_.deviceClip == deviceClip;
+  }
+  const ClipRects& WorkOutSurfaceClip(const Bitmap* surface) const;
 
   bool memory_;
   SelectedObjects selected_;

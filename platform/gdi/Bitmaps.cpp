@@ -12,6 +12,7 @@
 #include "platform/gdi/ColorTables.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectPool.h"
 #include "platform/gdi/PixelPacking.h"
 #include "platform/gdi/StockObjects.h"
 
@@ -90,7 +91,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   if (planes != 1 || bpp == 0 || width < 0 || height < 0) return 0;
   if (width == 0 || height == 0) return OneByOneMonochrome();
   if (!Bitmap::SizeAllowed(width, height, bpp)) return 0;
-  auto bm = std::make_shared<Bitmap>(width, height, bpp);
+  auto bm = std::allocate_shared<Bitmap>(PoolAllocator<Bitmap>{}, width, height, bpp);
   if (bits) Unpack(*bm, static_cast<const BYTE*>(bits));
   return Add(std::move(bm));
 }
@@ -112,7 +113,7 @@ HBITMAP CreateCompatibleBitmap(HDC h, int width, int height) {
     bpp = surface ? surface->BitsPerPixel() : 1;
   }
   if (!Bitmap::SizeAllowed(width, height, bpp)) return 0;
-  return Add(std::make_shared<Bitmap>(width, height, bpp));
+  return Add(std::allocate_shared<Bitmap>(PoolAllocator<Bitmap>{}, width, height, bpp));
 }
 
 LONG GetBitmapBits(HBITMAP h, LONG size, void* bits) {

@@ -10,6 +10,7 @@
 #include "platform/gdi/Coordinates.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/ObjectPool.h"
 #include "platform/gdi/Palette.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/StockObjects.h"
@@ -144,7 +145,7 @@ const ClipRects& DeviceContext::WorkOutSurfaceClip(const Bitmap* surface) const 
 
 HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceClip, HWND window) {
   if (!surface) return 0;
-  auto dc = std::make_shared<DeviceContext>(false);
+  auto dc = std::allocate_shared<DeviceContext>(PoolAllocator<DeviceContext>{}, false);
   dc->windowSurface = std::move(surface);
   dc->origin = origin;
   dc->deviceClip = deviceClip;
@@ -176,7 +177,8 @@ SIZE ScreenSize() { return gScreenSize; }
 
 HDC CreateCompatibleDC(HDC h) {
   if (h != 0 && !FindDC(h)) return 0;
-  return Register(std::make_shared<DeviceContext>(true));
+  // Memory contexts come and go several times a paint: their blocks are kept.
+  return Register(std::allocate_shared<DeviceContext>(PoolAllocator<DeviceContext>{}, true));
 }
 
 BOOL DeleteDC(HDC h) {

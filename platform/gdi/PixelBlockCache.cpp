@@ -1,6 +1,8 @@
 // The per-thread cache of small pixel stores.
 #include "platform/gdi/PixelBlockCache.h"
 
+#include "platform/gdi/ObjectPool.h"
+
 namespace win {
 
 namespace {
@@ -15,7 +17,9 @@ struct Slots {
   Slot slots[PixelBlockCache::kSlots];
   ~Slots() {
     for (Slot& s : slots) {
-      if (s.block) ::operator delete(s.block, s.alignment);
+      if (!s.block) continue;
+      ZARVEL_POOL_UNPOISON(s.block, s.bytes);
+      ::operator delete(s.block, s.alignment);
     }
   }
 };
@@ -33,6 +37,7 @@ void* PixelBlockCache::Allocate(std::size_t bytes, std::align_val_t alignment) {
       if (s.block && s.bytes == bytes && s.alignment == alignment) {
         void* block = s.block;
         s.block = nullptr;
+        ZARVEL_POOL_UNPOISON(block, bytes);
         return block;
       }
     }
@@ -45,6 +50,7 @@ void PixelBlockCache::Release(void* block, std::size_t bytes, std::align_val_t a
   if (bytes <= kMaxBytes) {
     for (Slot& s : ThreadSlots().slots) {
       if (!s.block) {
+        ZARVEL_POOL_POISON(block, bytes);  // a use after freeing is still caught
         s = Slot{block, bytes, alignment};
         return;
       }

@@ -1,6 +1,7 @@
 // Packing and unpacking rows of pixels.
 #include "platform/gdi/PixelPacking.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/gdi/ColorTables.h"
@@ -31,6 +32,28 @@ class IndexCache {
 
 Pixel FromTable(std::span<const Pixel> table, unsigned index) {
   return index < table.size() ? (table[index] & kPixelMask) : kBlackPixel;
+}
+
+// Copies n true-colour words between stored pixels and packed bytes (either
+// way: the layouts are the same), dropping the unused top byte. Two words
+// go at a time.
+void CopyTrueColour(const void* from, int n, void* to) {
+  constexpr std::uint64_t kPairMask = (std::uint64_t{kPixelMask} << 32) | kPixelMask;
+  const auto* in = static_cast<const BYTE*>(from);
+  auto* out = static_cast<BYTE*>(to);
+  int x = 0;
+  for (; x + 2 <= n; x += 2) {
+    std::uint64_t pair;
+    std::memcpy(&pair, in + 4 * x, 8);
+    pair &= kPairMask;
+    std::memcpy(out + 4 * x, &pair, 8);
+  }
+  if (x < n) {
+    Pixel last;
+    std::memcpy(&last, in + 4 * x, 4);
+    last &= kPixelMask;
+    std::memcpy(out + 4 * x, &last, 4);
+  }
 }
 
 }  // namespace
@@ -72,10 +95,8 @@ void PackRow(const Pixel* in, int width, int bpp, std::span<const Pixel> table, 
       return;
     case 32:
       // The stored words are the packed layout (little-endian: blue, green,
-      // red, then the unused byte, which is written 0): one copy of the
-      // row, then the unused bytes cleared.
-      std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
-      for (int x = 0; x < width; ++x) out[4 * x + 3] = 0;
+      // red, then the unused byte, which is written 0).
+      CopyTrueColour(in, width, out);
       return;
     default: return;
   }
@@ -107,8 +128,7 @@ void UnpackRow(const BYTE* in, int width, int bpp, std::span<const Pixel> table,
       for (int x = 0; x < width; ++x) out[x] = MakePixel(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
       return;
     case 32:
-      std::memcpy(out, in, static_cast<std::size_t>(width) * 4);
-      for (int x = 0; x < width; ++x) out[x] &= kPixelMask;
+      CopyTrueColour(in, width, out);
       return;
     default: return;
   }

@@ -21,6 +21,16 @@ class Brush : public HandleObject {
   // BS_PATTERN: the brush's own copy of the bitmap it was made from, so
   // deleting that bitmap leaves the brush intact.
   std::shared_ptr<const Bitmap> pattern;
+
+  // A one-bit pattern in the two colours it was last painted with, as the
+  // surface stores them: a dither brush is painted in the same colours
+  // paint after paint, so its pixels are worked out once (BrushPainter).
+  struct ColouredPattern {
+    Pixel text = 0;        // the colour of white bits
+    Pixel background = 0;  // the colour of black bits
+    std::unique_ptr<Bitmap> tile;
+  };
+  mutable ColouredPattern coloured;
 };
 
 }  // namespace win

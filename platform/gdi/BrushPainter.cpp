@@ -22,7 +22,8 @@ const BYTE* BrushPainter::HatchRows(int style) {
   return kHatches[style];
 }
 
-BrushPainter::BrushPainter(const DeviceContext& dc, const Brush& brush, RasterTarget& target) : target_(target) {
+BrushPainter::BrushPainter(const DeviceContext& dc, const Brush& brush, RasterTarget& target)
+    : target_(target), brush_(brush) {
   const POINT org = dc.state.brushOrigin;
   surfaceOrigin_ = POINT{org.x + dc.origin.x, org.y + dc.origin.y};
   opaque_ = dc.state.bkMode != TRANSPARENT;
@@ -67,15 +68,25 @@ void BrushPainter::Span(int y, int x0, int x1) {
 }
 
 void BrushPainter::PatternFill(int x0, int y0, int x1, int y1) {
-  if (!pattern_->IsMonochrome()) {
-    target_.TiledFill(x0, y0, x1, y1, *pattern_, surfaceOrigin_, [](Pixel v) { return v; });
-    return;
+  const Bitmap& tile = pattern_->IsMonochrome() ? ColouredTile() : *pattern_;
+  target_.TiledFill(x0, y0, x1, y1, tile, surfaceOrigin_, [](Pixel v) { return v; });
+}
+
+const Bitmap& BrushPainter::ColouredTile() {
+  Brush::ColouredPattern& c = brush_.coloured;
+  if (c.tile && c.text == text_ && c.background == background_) return *c.tile;
+  const int w = pattern_->Width(), h = pattern_->Height();
+  if (!c.tile) c.tile = std::make_unique<Bitmap>(w, h, 32);
+  for (int y = 0; y < h; ++y) {
+    const Pixel* bits = pattern_->Row(y);
+    Pixel* out = c.tile->Row(y);
+    // Set bits take the text colour and clear bits the background colour:
+    // the dither brushes built on this rely on that phase.
+    for (int x = 0; x < w; ++x) out[x] = bits[x] == kBlackPixel ? background_ : text_;
   }
-  // Set bits take the text colour and clear bits the background colour:
-  // the dither brushes built on this rely on that phase.
-  const Pixel text = text_, back = background_;
-  target_.TiledFill(x0, y0, x1, y1, *pattern_, surfaceOrigin_,
-                    [text, back](Pixel bit) { return bit == kBlackPixel ? back : text; });
+  c.text = text_;
+  c.background = background_;
+  return *c.tile;
 }
 
 void BrushPainter::HatchSpan(int y, int x0, int x1) {

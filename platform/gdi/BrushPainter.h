@@ -36,6 +36,8 @@ class BrushPainter {
 
   void HatchSpan(int y, int x0, int x1);
   void PatternFill(int x0, int y0, int x1, int y1);
+  // The one-bit pattern in the context's colours, kept with the brush.
+  const Bitmap& ColouredTile();
 
   RasterTarget& target_;
   Kind kind_ = Kind::Null;
@@ -44,7 +46,8 @@ class BrushPainter {
   Pixel text_ = 0;         // clear bits of one-bit patterns
   bool opaque_ = true;
   const BYTE* hatch_ = nullptr;
-  const Bitmap* pattern_ = nullptr;  // the brush's copy: alive for the call
+  const Brush& brush_;                // alive for the call
+  const Bitmap* pattern_ = nullptr;  // the brush's copy
   POINT surfaceOrigin_{};            // the brush origin in surface coordinates
 };
 

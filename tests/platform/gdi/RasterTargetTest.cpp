@@ -262,8 +262,8 @@ TEST(RasterTarget, GatheredOutlinesMatchThePerPixelRule) {
 }
 
 // PatBlt and FillRect with pattern brushes (one-bit and colour, narrow and
-// wider than a row kept inline, any brush origin) against the pattern
-// looked up per pixel: device (x, y) takes the pattern pixel at
+// wide, any brush origin, some painted before in other colours) against
+// the pattern looked up per pixel: device (x, y) takes the pattern pixel at
 // ((x - org.x) mod w, (y - org.y) mod h), a one-bit pattern's clear bits in
 // the background colour and set bits in the text colour.
 TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
@@ -297,6 +297,20 @@ TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
     SetROP2(scene.dc, std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng));
     std::uniform_int_distribution<int> coord(-10, 34);
     const RECT box = Normalized(RECT{coord(rng), coord(rng), coord(rng), coord(rng)});
+    if (rng() % 2 == 0) {
+      // Painted before in other colours: what the brush kept from then must
+      // not show.
+      const HDC scratch = CreateCompatibleDC(0);
+      const HBITMAP scratchBitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+      const HGDIOBJ oldScratch = SelectObject(scratch, scratchBitmap);
+      SetTextColor(scratch, ToColorRef(RandomPixel(rng)));
+      SetBkColor(scratch, ToColorRef(RandomPixel(rng)));
+      const RECT all{0, 0, 4, 4};
+      FillRect(scratch, &all, brush);
+      SelectObject(scratch, oldScratch);
+      DeleteObject(scratchBitmap);
+      DeleteDC(scratch);
+    }
     const HGDIOBJ old = SelectObject(scene.dc, brush);
     if (fillRect) {
       FillRect(scene.dc, &box, brush);

@@ -107,6 +107,15 @@ class HandleTable {
 
   // Selections of a live object: counted by the contexts holding it.
   void AddSelection(HANDLE h);
+  // The object when it lives and is of `kind`, with one more selection
+  // counted; null, counting nothing, otherwise. One lookup for a context's
+  // whole selection.
+  HandleObject* AddSelectionOfKind(HANDLE h, ObjectKind kind) {
+    Slot* slot = Live(h);
+    if (!slot || slot->kind != kind) return nullptr;
+    ++slot->selections;
+    return slot->object.get();
+  }
   void DropSelection(HANDLE h);
   bool IsSelected(HANDLE h) const {
     const Slot* slot = Live(h);

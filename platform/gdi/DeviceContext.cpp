@@ -54,7 +54,6 @@ bool RemoveContext(HDC h, DeviceContext& dc) {
 
 HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
   HandleTable& table = HandleTable::Instance();
-  HandleObject* target = table.KindOf(object) == kind ? table.LookupAny(object) : nullptr;
   HGDIOBJ* held = nullptr;
   switch (kind) {
     case ObjectKind::Pen: held = &state.pen; break;
@@ -64,11 +63,12 @@ HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
     case ObjectKind::Palette: held = &state.palette; break;
     default: break;
   }
-  assert(held && target);
-  if (!held || !target) return 0;
+  assert(held && table.KindOf(object) == kind);
+  if (!held) return 0;
   const HGDIOBJ old = *held;
-  if (old == object) return old;
-  table.AddSelection(object);
+  if (old == object) return table.KindOf(object) == kind ? old : 0;
+  HandleObject* target = table.AddSelectionOfKind(object, kind);
+  if (!target) return 0;
   if (old != 0) table.DropSelection(old);
   *held = object;
   switch (kind) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 
+#include "fuzz/DropDownItemsModel.h"
 #include "host/values/TextFold.h"
 #include "items/ItemErrors.h"
 #include "tests/items/ItemsFixture.h"
@@ -15,35 +16,7 @@ namespace {
 
 using host::Variant;
 
-// The collection as the rules describe it: a list of (key, caption).
-struct Model {
-  struct Entry {
-    std::string key, caption;
-  };
-  std::vector<Entry> entries;
-
-  // The 1-based position of an index argument, 0 for none.
-  std::int32_t Resolve(const Variant& index) const {
-    if (const auto* n = index.If<std::int32_t>()) return *n >= 1 && *n <= Count() ? *n : 0;
-    const std::string key = host::CStr(index);
-    if (key.empty()) return 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (host::EqualsNoCase(entries[i].key, key)) return static_cast<std::int32_t>(i) + 1;
-    }
-    return 0;
-  }
-  std::int32_t Count() const { return static_cast<std::int32_t>(entries.size()); }
-  // Stores before b, else after a, else at the end.
-  void Store(Entry e, std::int32_t b, std::int32_t a) {
-    if (b >= 1 && b <= Count()) {
-      entries.insert(entries.begin() + (b - 1), std::move(e));
-    } else if (a >= 1 && a <= Count()) {
-      entries.insert(entries.begin() + a, std::move(e));
-    } else {
-      entries.push_back(std::move(e));
-    }
-  }
-};
+using Model = fuzz::DropDownItemsModel;
 
 class DropDownItemsModelTest : public ItemsFixture, public ::testing::WithParamInterface<int> {
  protected:
@@ -97,7 +70,7 @@ TEST_P(DropDownItemsModelTest, FollowsTheReference) {
         const std::int32_t error =
             ErrorOf([&] { items->Add(key, caption, true, true, false, false, Variant(""), before, after); });
         ASSERT_EQ(error, clash ? items::kKeyNotUnique : 0) << what;
-        if (!clash) model.Store({key, caption}, model.Resolve(before), model.Resolve(after));
+        if (!clash) model.Store({.key = key, .caption = caption}, model.Resolve(before), model.Resolve(after));
         break;
       }
       case 4:
@@ -106,7 +79,7 @@ TEST_P(DropDownItemsModelTest, FollowsTheReference) {
         what = "Remove " + host::CStr(index);
         const std::int32_t i = model.Resolve(index);
         ASSERT_EQ(ErrorOf([&] { items->Remove(index); }), i == 0 ? items::kIndexOutOfBounds : 0) << what;
-        if (i != 0) model.entries.erase(model.entries.begin() + (i - 1));
+        if (i != 0) model.Remove(i);
         break;
       }
       case 6:
@@ -114,16 +87,10 @@ TEST_P(DropDownItemsModelTest, FollowsTheReference) {
         const Variant index = anyIndex(model), before = anyIndex(model), after = anyIndex(model);
         what = "Move " + host::CStr(index) + " " + host::CStr(before) + " " + host::CStr(after);
         const std::int32_t i = model.Resolve(index);
-        std::int32_t b = model.Resolve(before), a = model.Resolve(after);
+        const std::int32_t b = model.Resolve(before), a = model.Resolve(after);
         const bool fails = i == 0 || (b == 0 && a == 0);
         ASSERT_EQ(ErrorOf([&] { items->Move(index, before, after); }), fails ? items::kIndexOutOfBounds : 0) << what;
-        if (!fails) {
-          Model::Entry moving = model.entries[i - 1];
-          model.entries.erase(model.entries.begin() + (i - 1));
-          b = std::min(b, model.Count());
-          a = std::min(a, model.Count());
-          model.Store(std::move(moving), b, a);
-        }
+        if (!fails) model.Move(i, b, a);
         break;
       }
       case 8: {

@@ -28,8 +28,12 @@ constexpr int kMaxSteps = 200;
 constexpr std::size_t kMaxKept = 8;
 
 // Keys from a small pool, so that clashes happen: spaces that Add trims,
-// a leading digit (refused), text that reads as a number.
-constexpr const char* kKeys[] = {"", "", "a", "B", "c", "dd", " e", "f ", "9lives", "0", "x y", "\t", "-1", "&H1"};
+// a leading digit (refused). No key reads as a number ("-1", "&H1"): such
+// a key is looked up as a position, so a second item given it passes the
+// uniqueness check and the store refuses it, which the rules leave to the
+// store (Add raises its error; a Key change is reported, and the item is
+// left out of the store as far as the re-filing got).
+constexpr const char* kKeys[] = {"", "", "a", "B", "c", "dd", " e", "f ", "9lives", "0", "x y", "\t"};
 
 // Counts the events and cancels when told to.
 class Events : public DropDownItemsEvents {
@@ -199,14 +203,21 @@ class Sequence {
   }
 
   // Text that reads as 0 is looked up as ItemIndex is; anything else is a
-  // position as it stands.
+  // position as it stands. Text that starts as a number and goes on
+  // ("9lives") is no whole number: that failure is reported, and the
+  // caller gets 65535.
   void Item() {
     const Variant index = AnyIndex();
-    const std::int32_t p = host::Val(host::CStr(index)) == 0 ? model_.Resolve(index) : host::CLng(index);
-    const bool inside = p >= 1 && p <= model_.Count();
+    std::int32_t p = 0, expected = 0;
+    try {
+      p = host::Val(host::CStr(index)) == 0 ? model_.Resolve(index) : host::CLng(index);
+      if (p < 1 || p > model_.Count()) expected = items::kIndexOutOfBounds;
+    } catch (const host::RuntimeError&) {
+      expected = host::err::ApplicationDefined;
+    }
+    const bool inside = expected == 0;
     std::shared_ptr<DropDownItem> item;
-    Expect(ErrorOf([&] { item = items_->Item(index); }), inside ? 0 : items::kIndexOutOfBounds,
-           "Item " + host::CStr(index));
+    Expect(ErrorOf([&] { item = items_->Item(index); }), expected, "Item " + host::CStr(index));
     if (inside && (!item || item->Index() != p)) throw FuzzFault(what_ + "Item " + host::CStr(index) + " is not item " + std::to_string(p));
   }
 

@@ -15,6 +15,7 @@
 #include "host/pictures/StdPicture.h"
 #include "host/values/RuntimeError.h"
 #include "host/values/StdFont.h"
+#include "items/DropDownItem.h"
 #include "platform/gdi/Gdi.h"
 #include "typelib/Interfaces.h"
 #include "typelib/LateBound.h"
@@ -88,7 +89,6 @@ class Caller {
     Keep(result);
   }
 
- private:
   static const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = MemberNames();
     return names;
@@ -97,9 +97,20 @@ class Caller {
     static const std::vector<typelib::DISPID> ids = MemberIds();
     return ids;
   }
+  // A program that made an item its own tag (or another item's, or the
+  // collection's) made a cycle of references that it must break itself,
+  // as it must with any counted references; the run does so at its end.
+  void BreakTagCycles() {
+    for (const auto& weak : items_) {
+      if (const auto item = weak.lock()) item->SetTag(Variant());
+    }
+  }
+
+ private:
   // An object a call handed back becomes something later calls may use.
   void Keep(const Variant& v) {
     if (!v.IsObject() || !v.Object()) return;
+    if (auto item = std::dynamic_pointer_cast<DropDownItem>(v.Object())) items_.push_back(item);
     if (objects_.size() < kMaxObjects) {
       objects_.push_back(v.Object());
     } else {
@@ -109,6 +120,7 @@ class Caller {
 
   FuzzBytes& bytes_;
   std::vector<host::ObjectRef>& objects_;
+  std::vector<std::weak_ptr<DropDownItem>> items_;  // every item a call handed back
 };
 
 void RunCalls(FuzzBytes& bytes, host::Form& form, const std::shared_ptr<host::UserControl>& button) {
@@ -124,6 +136,7 @@ void RunCalls(FuzzBytes& bytes, host::Form& form, const std::shared_ptr<host::Us
     if (call % kCallsPerPaint == 0) host::FormRenderer::Render(form);
   }
   host::FormRenderer::Render(form);
+  caller.BreakTagCycles();
 }
 
 }  // namespace

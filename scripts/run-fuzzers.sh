@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a build for a fixed time each, all at once in
-# the background by default (FUZZ_SERIAL=1 runs them one after another).
+# Runs every fuzz target of a build for a fixed time each, in the
+# background, at most FUZZ_JOBS (default 5) at once, so that the machine
+# keeps cores for others (FUZZ_SERIAL=1 runs them one after another).
 # The corpus of a target lives in the build tree; inputs that ever crashed
 # are kept under tests/fuzz-regressions/<target>/ and replayed by the normal
 # test suite. Real images from the machine's icon themes, when there are
@@ -25,17 +26,18 @@ found_images() {
 # The big-endian 32-bit number at byte $2 of file $1.
 be32() { od -An -tu1 -j "$2" -N4 "$1" | awk '{print ($1 * 16777216) + ($2 * 65536) + ($3 * 256) + $4}'; }
 
-# A form file with the PNG $1 as an Image control's picture (Icon when its
-# colour type has alpha, else Bitmap; a wrong guess is refused, which is
-# fuzzed as well).
+# A form file with the PNG $1 as the picture of a control of type $2
+# (Image unless given; Icon when its colour type has alpha, else Bitmap; a
+# wrong guess is refused, which is fuzzed as well).
 form_with_png() {
-  local w h colour type
+  local w h colour type control=${2:-Image}
   w=$(be32 "$1" 16) h=$(be32 "$1" 20)
   colour=$(od -An -tu1 -j 25 -N1 "$1" | tr -d ' ')
   type=Bitmap
   case "$colour" in 4|6) type=Icon ;; esac
   printf '{"version": 1, "form": {"name": "frmMain", "left": 0, "top": 0, "width": 320, "height": 240},\n'
-  printf ' "controls": [{"type": "Image", "name": "img", "left": 0, "top": 0, "width": %s, "height": %s, "tabIndex": 0,\n' "$w" "$h"
+  printf ' "controls": [{"type": "%s", "name": "pic", "left": 0, "top": 0, "width": %s, "height": %s, "tabIndex": 0,\n' \
+    "$control" "$w" "$h"
   printf '   "properties": {"Picture": {"Picture": {"Type": "%s", "PixelWidth": %s, "PixelHeight": %s, "Png": "%s"}}}}]}\n' \
     "$type" "$w" "$h" "$(base64 -w0 "$1")"
 }
@@ -55,6 +57,14 @@ seed_folder() {
         n=$((n + 1))
         form_with_png "$f" > "$dir/theme-$n.json"
       done ;;
+    ZarvelFormFuzz)
+      # Buttons with the small theme pictures (the target allows 64 pixels).
+      found_images png | head -n 300 | while read -r f; do
+        [ "$(od -An -c -j 12 -N4 "$f" | tr -d ' ')" = IHDR ] || continue
+        [ "$(be32 "$f" 16)" -le 64 ] && [ "$(be32 "$f" 20)" -le 64 ] || continue
+        n=$((n + 1))
+        form_with_png "$f" Zarvel > "$dir/theme-$n.json"
+      done ;;
   esac
   echo "$dir"
 }
@@ -71,7 +81,8 @@ run_one() {
   [ -d "$seeds" ] && args+=("$seeds")
   [ -n "$(ls -A "$extra")" ] && args+=("$extra")
   echo "== $name for ${seconds}s ($(ls "$extra" | wc -l) real files as seeds)"
-  if ! "$target" -max_total_time="$seconds" -artifact_prefix="$crashes/" -max_len=$max_len "${args[@]}" \
+  # A run that takes seconds is a hang; libFuzzer would wait 20 minutes.
+  if ! "$target" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-25}" -artifact_prefix="$crashes/" -max_len=$max_len "${args[@]}" \
        > "$build/fuzz-$name.log" 2>&1; then
     echo "$name found a crash: see $crashes and $build/fuzz-$name.log (copy it to $seeds to keep it as a regression)"
     return 1
@@ -80,15 +91,20 @@ run_one() {
 }
 
 status=0
-pids=()
+failed="$build/fuzz-failed"
+rm -rf "$failed"
+mkdir -p "$failed"
 for target in "$build"/fuzz/*Fuzz; do
   [ -x "$target" ] || continue
   if [ "${FUZZ_SERIAL:-0}" = 1 ]; then
     run_one "$target" || status=1
   else
-    run_one "$target" &
-    pids+=($!)
+    # A target that fails leaves a mark: the exit status of a background
+    # job that ended while another was awaited is not there to collect.
+    while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-5}" ]; do wait -n || true; done
+    { run_one "$target" || touch "$failed/$(basename "$target")"; } &
   fi
 done
-for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+wait
+[ -z "$(ls -A "$failed")" ] || status=1
 exit $status

@@ -60,14 +60,6 @@ std::int32_t ErrorOf(const std::function<void()>& call) {
   return 0;
 }
 
-bool StartsWithDigit(const std::string& key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
-
-std::string TrimSpaces(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Tags are the same when they hold the same kind and value (NaN equal to
 // itself, an object the same object).
 bool SameTag(const Variant& a, const Variant& b) {
@@ -154,9 +146,9 @@ class Sequence {
     Entry e{key, bytes_.Text(8), bytes_.Flag(), bytes_.Flag(), bytes_.Flag(), bytes_.Flag(), values_.Any()};
     const Variant before = bytes_.Flag() ? AnyIndex() : Variant(""), after = bytes_.Flag() ? AnyIndex() : Variant("");
     events_->cancelAdd = bytes_.Pick(8) == 0;
-    const std::string trimmed = TrimSpaces(key);
+    const std::string trimmed = DropDownItemsModel::AddedKey(key);
     std::int32_t expected = 0;
-    if (StartsWithDigit(trimmed)) {
+    if (DropDownItemsModel::IsInvalidKey(trimmed)) {
       expected = items::kInvalidKey;
     } else if (!trimmed.empty() && model_.Resolve(Variant(trimmed)) != 0) {
       expected = items::kKeyNotUnique;
@@ -244,7 +236,7 @@ class Sequence {
     std::int32_t expected = 0;
     const std::int32_t other = model_.Resolve(Variant(key));
     const bool same = host::EqualsNoCase(e.key, key);
-    if (!same && StartsWithDigit(key)) {
+    if (!same && DropDownItemsModel::IsInvalidKey(key)) {
       expected = items::kInvalidKey;
     } else if (!same && other != 0 && other != i) {
       expected = items::kKeyNotUnique;

@@ -7,6 +7,12 @@
 
 namespace zarvel::fuzz {
 
+std::string DropDownItemsModel::AddedKey(const std::string& key) {
+  const std::size_t first = key.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return key.substr(first, key.find_last_not_of(' ') - first + 1);
+}
+
 std::int32_t DropDownItemsModel::Resolve(const host::Variant& index) const {
   try {
     const std::string text = host::CStr(index);

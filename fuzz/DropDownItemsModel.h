@@ -21,6 +21,11 @@ class DropDownItemsModel {
     host::Variant tag = host::Variant("");
   };
 
+  // The key Add files an item under: spaces (only spaces) off both ends.
+  static std::string AddedKey(const std::string& key);
+  // A key that begins with a digit is refused.
+  static bool IsInvalidKey(const std::string& key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
+
   std::int32_t Count() const { return static_cast<std::int32_t>(entries.size()); }
   // The 1-based position an index argument names, 0 for none.
   std::int32_t Resolve(const host::Variant& index) const;

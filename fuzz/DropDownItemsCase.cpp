@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/DropDownItemsModel.h"
@@ -35,19 +36,46 @@ constexpr std::size_t kMaxKept = 8;
 // left out of the store as far as the re-filing got).
 constexpr const char* kKeys[] = {"", "", "a", "B", "c", "dd", " e", "f ", "9lives", "0", "x y", "\t"};
 
-// Counts the events and cancels when told to.
+// The collection and the model disagree (as opposed to an error the
+// library does not define, which is a FuzzFault of its own).
+class ModelMismatch : public FuzzFault {
+ public:
+  using FuzzFault::FuzzFault;
+};
+
+// Counts the events and cancels when told to. A handler may also change
+// the collection while it is in the middle of a change (`reenter`, run
+// once by the next event).
 class Events : public DropDownItemsEvents {
  public:
-  void BeforeAdd(const std::shared_ptr<DropDownItem>&, bool& cancel) override { cancel = cancelAdd; }
-  void BeforeRemove(const std::shared_ptr<DropDownItem>&, bool& cancel) override { cancel = cancelRemove; }
-  void OnAdd(const std::shared_ptr<DropDownItem>&) override { ++adds; }
-  void OnRemove(std::int32_t) override { ++removes; }
-  void OnClear() override {}
-  void PropertyChanged(const std::shared_ptr<DropDownItem>&, const std::string&, const Variant&) override {}
-  void OnMove() override {}
+  void BeforeAdd(const std::shared_ptr<DropDownItem>&, bool& cancel) override {
+    cancel = cancelAdd;
+    Reenter();
+  }
+  void BeforeRemove(const std::shared_ptr<DropDownItem>&, bool& cancel) override {
+    cancel = cancelRemove;
+    Reenter();
+  }
+  void OnAdd(const std::shared_ptr<DropDownItem>&) override {
+    ++adds;
+    Reenter();
+  }
+  void OnRemove(std::int32_t) override {
+    ++removes;
+    Reenter();
+  }
+  void OnClear() override { Reenter(); }
+  void PropertyChanged(const std::shared_ptr<DropDownItem>&, const std::string&, const Variant&) override { Reenter(); }
+  void OnMove() override { Reenter(); }
 
   bool cancelAdd = false, cancelRemove = false;
   int adds = 0, removes = 0;
+  std::function<void()> reenter;
+
+ private:
+  void Reenter() {
+    if (auto run = std::exchange(reenter, nullptr)) run();
+  }
 };
 
 std::int32_t ErrorOf(const std::function<void()>& call) {
@@ -91,7 +119,7 @@ class Sequence {
 
  private:
   void Step() {
-    switch (bytes_.Pick(12)) {
+    switch (bytes_.Pick(14)) {
       case 0: case 1: Add(); break;
       case 2: Remove(); break;
       case 3: Move(); break;
@@ -102,8 +130,38 @@ class Sequence {
       case 8: ChangeValues(); break;
       case 9: MoveOrRemoveItem(); break;
       case 10: CloneItem(); break;
-      default: UseKeptItem(); break;
+      case 11: UseKeptItem(); break;
+      default: ReenteringStep(); break;
     }
+  }
+
+  // A step during which a handler changes the collection too. How the two
+  // changes combine is left open; the step must raise only the library's
+  // errors and leave the collection whole. The model then takes what the
+  // collection holds.
+  void ReenteringStep() {
+    const int change = bytes_.Pick(4);
+    const std::string key = AnyKey();
+    events_->reenter = [this, change, key] {
+      ErrorOf([&] {
+        switch (change) {
+          case 0: items_->Clear(); break;
+          case 1: items_->Remove(Variant(std::int32_t{1})); break;
+          case 2: items_->Add(key, "reentered"); break;
+          default: items_->Move(Variant(std::int32_t{1}), Variant(""), Variant(items_->Count())); break;
+        }
+      });
+    };
+    try {
+      Step();
+    } catch (const ModelMismatch&) {
+      // The model could not foresee the handler's change; what counts is
+      // below.
+    } catch (const host::RuntimeError& e) {
+      FuzzFault::CheckError(e, what_ + "an item of the model gone meanwhile");
+    }
+    events_->reenter = nullptr;
+    TakeModelFromCollection();
   }
 
   // ---- Arguments ----
@@ -128,7 +186,7 @@ class Sequence {
 
   void Expect(std::int32_t actual, std::int32_t expected, const std::string& call) {
     if (actual != expected) {
-      throw FuzzFault(what_ + call + " gave error " + std::to_string(actual) + ", expected " +
+      throw ModelMismatch(what_ + call + " gave error " + std::to_string(actual) + ", expected " +
                       std::to_string(expected));
     }
   }
@@ -161,10 +219,10 @@ class Sequence {
            expected, "Add '" + key + "'");
     if (expected != 0) return;
     if (events_->cancelAdd) {
-      if (added) throw FuzzFault(what_ + "a cancelled Add returned an item");
+      if (added) throw ModelMismatch(what_ + "a cancelled Add returned an item");
       return;
     }
-    if (!added || events_->adds != adds + 1) throw FuzzFault(what_ + "Add returned no item or raised no OnAdd");
+    if (!added || events_->adds != adds + 1) throw ModelMismatch(what_ + "Add returned no item or raised no OnAdd");
     e.key = trimmed;
     model_.Store(std::move(e), model_.Resolve(before), model_.Resolve(after));
     if (bytes_.Flag()) Keep(added);
@@ -210,14 +268,14 @@ class Sequence {
     const bool inside = expected == 0;
     std::shared_ptr<DropDownItem> item;
     Expect(ErrorOf([&] { item = items_->Item(index); }), expected, "Item " + host::CStr(index));
-    if (inside && (!item || item->Index() != p)) throw FuzzFault(what_ + "Item " + host::CStr(index) + " is not item " + std::to_string(p));
+    if (inside && (!item || item->Index() != p)) throw ModelMismatch(what_ + "Item " + host::CStr(index) + " is not item " + std::to_string(p));
   }
 
   void Lookups() {
     const Variant index = AnyIndex();
     const std::int32_t expected = model_.Resolve(index);
     if (items_->ItemIndex(index) != expected || items_->Exists(index) != (expected != 0)) {
-      throw FuzzFault(what_ + "ItemIndex/Exists " + host::CStr(index) + " should be " + std::to_string(expected));
+      throw ModelMismatch(what_ + "ItemIndex/Exists " + host::CStr(index) + " should be " + std::to_string(expected));
     }
   }
 
@@ -337,7 +395,7 @@ class Sequence {
   // ---- The check after every step ----
   void Check() const {
     if (items_->Count() != model_.Count()) {
-      throw FuzzFault(what_ + "Count " + std::to_string(items_->Count()) + ", expected " +
+      throw ModelMismatch(what_ + "Count " + std::to_string(items_->Count()) + ", expected " +
                       std::to_string(model_.Count()));
     }
     for (std::int32_t i = 1; i <= model_.Count(); ++i) {
@@ -346,10 +404,10 @@ class Sequence {
       const bool same = item->Index() == i && item->Key() == e.key && item->Caption() == e.caption &&
                         item->Enabled() == e.enabled && item->Visible() == e.visible &&
                         item->Checked() == e.checked && item->Default() == e.isDefault && SameTag(item->Tag(), e.tag);
-      if (!same) throw FuzzFault(what_ + "item " + std::to_string(i) + " differs from the model");
+      if (!same) throw ModelMismatch(what_ + "item " + std::to_string(i) + " differs from the model");
       // A key that reads as a number is found as that position instead.
       if (!e.key.empty() && host::Val(e.key) == 0 && items_->ItemIndex(Variant(e.key)) != i) {
-        throw FuzzFault(what_ + "key '" + e.key + "' does not find item " + std::to_string(i));
+        throw ModelMismatch(what_ + "key '" + e.key + "' does not find item " + std::to_string(i));
       }
     }
   }

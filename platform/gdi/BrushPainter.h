@@ -6,8 +6,9 @@
 // - Patterns are aligned to the brush origin in device coordinates: the
 //   pattern pixel for device point (x, y) is ((x - org.x) mod w,
 //   (y - org.y) mod h), for any pattern size.
-// - A one-bit pattern takes its colours from the context: clear (0, black)
-//   bits in the text colour, set (1, white) bits in the background colour.
+// - A one-bit pattern takes its colours from the context: set (1, white)
+//   bits in the text colour, clear (0, black) bits in the background colour;
+//   the dithered boxes and lines are drawn in that phase.
 // - Hatches are 8 x 8: the lines in the brush colour, the gaps in the
 //   background colour in OPAQUE mode and left alone in TRANSPARENT mode.
 #pragma once
@@ -42,8 +43,8 @@ class BrushPainter {
   RasterTarget& target_;
   Kind kind_ = Kind::Null;
   Pixel colour_ = 0;       // solid and hatch lines
-  Pixel background_ = 0;   // hatch gaps, set bits of one-bit patterns
-  Pixel text_ = 0;         // clear bits of one-bit patterns
+  Pixel background_ = 0;   // hatch gaps, clear bits of one-bit patterns
+  Pixel text_ = 0;         // set bits of one-bit patterns
   bool opaque_ = true;
   const BYTE* hatch_ = nullptr;
   const Brush& brush_;                // alive for the call

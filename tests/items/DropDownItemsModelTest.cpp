@@ -27,7 +27,9 @@ class DropDownItemsModelTest : public ItemsFixture, public ::testing::WithParamI
       ASSERT_EQ(item->Index(), i) << step;
       ASSERT_EQ(item->Caption(), model.entries[i - 1].caption) << step;
       ASSERT_TRUE(host::EqualsNoCase(item->Key(), model.entries[i - 1].key)) << step;
-      if (!item->Key().empty()) ASSERT_EQ(items->ItemIndex(Variant(item->Key())), i) << step;
+      if (!item->Key().empty()) {
+        ASSERT_EQ(items->ItemIndex(Variant(item->Key())), i) << step;
+      }
     }
   }
 };

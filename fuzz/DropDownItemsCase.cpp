@@ -32,8 +32,8 @@ constexpr std::size_t kMaxKept = 8;
 // a leading digit (refused). No key reads as a number ("-1", "&H1"): such
 // a key is looked up as a position, so a second item given it passes the
 // uniqueness check and the store refuses it, which the rules leave to the
-// store (Add raises its error; a Key change is reported, and the item is
-// left out of the store as far as the re-filing got).
+// store (Add raises its error; a Key change is reported and the item keeps
+// its old key and place), and the model does not follow that far.
 constexpr const char* kKeys[] = {"", "", "a", "B", "c", "dd", " e", "f ", "9lives", "0", "x y", "\t"};
 
 // The collection and the model disagree (as opposed to an error the

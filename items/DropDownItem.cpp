@@ -67,7 +67,9 @@ void DropDownItem::SetKey(const std::string& NewKey) {
   // The same key in other letters changes nothing, not even the letters.
   if (host::EqualsNoCase(pKey, NewKey)) return;
   const auto parent = iInitialised ? Parent() : nullptr;
-  if (!parent) {
+  // Once removed, the item's old Index may be another item's place: there
+  // is nothing to re-file, and re-filing would take that item out.
+  if (!parent || !parent->Holds(pIndex, *this)) {
     pKey = NewKey;
     return;
   }
@@ -88,16 +90,27 @@ void DropDownItem::SetKey(const std::string& NewKey) {
 }
 
 // Takes the item out of the store and puts it back under the new key at the
-// same position; the last item goes back at the end.
+// same position; the last item goes back at the end. When the store refuses
+// the new key (one that reads as a number passes the uniqueness check but
+// may clash in the store), the item goes back under its old key before the
+// error goes on, so a failed change loses nothing.
 void DropDownItem::zRefileKey(DropDownItems& parent, const std::string& NewKey) {
   host::Collection& store = parent.InternalCollection();
   const Variant self(shared_from_this());
-  const Variant key = NewKey.empty() ? Variant::Missing() : Variant(NewKey);
+  const auto file = [&](const std::string& name) {
+    const Variant key = name.empty() ? Variant::Missing() : Variant(name);
+    if (pIndex <= store.Count()) {
+      store.Add(self, key, Variant(pIndex));
+    } else {
+      store.Add(self, key);
+    }
+  };
   store.Remove(Variant(pIndex));
-  if (pIndex <= store.Count()) {
-    store.Add(self, key, Variant(pIndex));
-  } else {
-    store.Add(self, key);
+  try {
+    file(NewKey);
+  } catch (...) {
+    file(pKey);
+    throw;
   }
 }
 

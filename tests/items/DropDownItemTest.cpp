@@ -89,6 +89,29 @@ TEST_F(DropDownItemTest, ARemovedItemsChangesAreNotReportedAsAnotherItems) {
   EXPECT_TRUE(log->lines.empty());
 }
 
+TEST_F(DropDownItemTest, AKeyChangeTheStoreRefusesLeavesTheItemWhereItWas) {
+  items->Add("-1", "A");  // a key that reads as a number is not found by its text
+  items->Add("b", "B");
+  items->Add("c", "C");
+  const auto b = items->Item(Variant(2));
+  EXPECT_NE(ErrorOf([&] { b->SetKey("-1"); }), 0);
+  EXPECT_EQ(Order(), "ABC");
+  EXPECT_EQ(b->Key(), "b");
+  EXPECT_EQ(items->Item(Variant("b")), b);
+  EXPECT_EQ(items->Item(Variant("c"))->Index(), 3);
+}
+
+TEST_F(DropDownItemTest, ARemovedItemsKeyChangeLeavesTheCollectionAlone) {
+  AddLetters("abc");
+  const auto a = items->Item(Variant(1));
+  a->Remove();
+  a->SetKey("x");  // its old position is B's now
+  EXPECT_EQ(a->Key(), "x");
+  EXPECT_EQ(Order(), "BC");
+  EXPECT_TRUE(items->Exists(Variant("b")));
+  EXPECT_FALSE(items->Exists(Variant("x")));
+}
+
 TEST_F(DropDownItemTest, OutlivingItsCollection) {
   AddLetters("ab");
   std::shared_ptr<DropDownItem> kept = items->Item(Variant(2));

@@ -1,6 +1,7 @@
 // DC: the drawing, state and text pass-throughs on the wrapped context.
 // Text goes through the wide calls when the platform has them, else through
 // the narrow ones with the text in Windows-1252.
+#include <algorithm>
 #include <string>
 
 #include "drawing/DC.h"
@@ -12,7 +13,13 @@
 namespace zarvel {
 namespace {
 
-std::u16string Wide(const std::string& text) { return win::text::ToUtf16(win::text::FromUtf8(text)); }
+// Plain ASCII, what most captions are, is its own UTF-16 byte for byte;
+// anything else is decoded first.
+std::u16string Wide(const std::string& text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return std::u16string(text.begin(), text.end());
+  return win::text::ToUtf16(win::text::FromUtf8(text));
+}
 std::string Narrow(const std::string& text) { return win::text::ToCp1252(win::text::FromUtf8(text)); }
 
 }  // namespace

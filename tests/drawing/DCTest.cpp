@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
+
 #include "host/values/RuntimeError.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/TextEncoding.h"
+#include "platform/user/DrawText.h"
 #include "platform/system/LastError.h"
 #include "tests/support/ExpectError.h"
 #include "tests/support/PixelGrid.h"
@@ -351,6 +358,33 @@ TEST(DC, TheWideTextTestChoosesTheNarrowCallsWhenTheWideOnesAreMissing) {
   win::RECT r1{0, 0, 40, 20}, r2 = r1;
   EXPECT_EQ(wide.DrawText(text, r1, win::DT_CALCRECT), narrow.DrawText(text, r2, win::DT_CALCRECT));
   EXPECT_EQ(r1, r2);
+}
+
+// Text drawn through the wrapper against the same text decoded in full and
+// drawn with the wide call: plain ASCII, multi-byte letters, bad bytes and
+// NULs, in seeded random mixes.
+TEST(DC, WrappedTextDrawsWhatItsFullDecodingDraws) {
+  const std::string kPieces[] = {"a", "Z", " ", "&", "~", "\x7f", std::string(1, '\0'), "\xc3\xa9", "\xe2\x82\xac",
+                                 "\xf0\x9f\x98\x80", "\xff", "\xc3", "\x80"};
+  for (unsigned seed = 0; seed < 200; ++seed) {
+    std::mt19937 rng(seed);
+    std::string text;
+    const bool ascii = seed % 2 == 0;
+    const int count = static_cast<int>(rng() % 8);
+    for (int i = 0; i < count; ++i) {
+      text += kPieces[rng() % (ascii ? 7 : std::size(kPieces))];
+    }
+    const std::u16string decoded = win::text::ToUtf16(win::text::FromUtf8(text));
+    PixelGrid viaWrapper(60, 20, win::RGB(255, 255, 255));
+    PixelGrid direct(60, 20, win::RGB(255, 255, 255));
+    DC dc;
+    dc.SetUserDC(viaWrapper.dc());
+    EXPECT_EQ(dc.TextOut(1, 1, text) != 0, win::TextOutW(direct.dc(), 1, 1, decoded.c_str(), static_cast<int>(decoded.size())) != 0);
+    ASSERT_EQ(viaWrapper.Pixels(), direct.Pixels()) << "seed " << seed;
+    win::RECT wrapped{0, 0, 60, 20}, plain = wrapped;
+    EXPECT_EQ(dc.DrawText(text, wrapped, win::DT_CALCRECT), win::DrawTextW(direct.dc(), decoded.c_str(), -1, &plain, win::DT_CALCRECT));
+    EXPECT_EQ(wrapped, plain) << "seed " << seed;
+  }
 }
 
 }  // namespace

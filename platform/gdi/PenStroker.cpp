@@ -242,27 +242,6 @@ void PenStroker::ThinSegment(ShapeCanvas& canvas, const Point64& a, const Point6
 
 void PenStroker::ThinSegmentDirect(RasterTarget& target, const Point64& a, const Point64& b) {
   const Box64 visible = VisibleBox(target);
-  if (style_ == PS_SOLID && (a.y == b.y || a.x == b.x) && (a.x != b.x || a.y != b.y)) {
-    // A solid level or upright segment is one run: from the start up to,
-    // not including, the end point, clipped to the visible box (which keeps
-    // it within int).
-    const bool level = a.y == b.y;
-    const i64 from = level ? a.x : a.y, to = level ? b.x : b.y;
-    const i64 lo = from < to ? from : to + 1, hi = from < to ? to : from + 1;
-    const i64 across = level ? a.y : a.x;
-    const i64 acrossLo = level ? visible.top : visible.left, acrossHi = level ? visible.bottom : visible.right;
-    const i64 x0 = std::max(lo, level ? visible.left : visible.top);
-    const i64 x1 = std::min(hi, level ? visible.right : visible.bottom);
-    if (across >= acrossLo && across < acrossHi && x0 < x1) {
-      if (level) {
-        target.Span(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour_);
-      } else {
-        target.Column(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour_);
-      }
-    }
-    position_ += hi - lo;
-    return;
-  }
   // The visible box keeps every coordinate within int.
   RunCollector runs(target);
   WalkThin(visible, a, b, [&](i64 x, i64 y, Pixel colour) {

@@ -30,6 +30,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "drawing/Canvas.h"
 #include "drawing/WorkContext.h"
 #include "host/pictures/OlePicture.h"
@@ -79,6 +83,26 @@ win::BOOL DrawState(win::HDC hDC, win::HBRUSH brush, win::HANDLE image, int x, i
   return win::DrawStateA(hDC, brush, nullptr, static_cast<win::LPARAM>(image), 0, x, y, cx, cy, flags);
 }
 
+// Each word of `above` that is not `transparent` replaces the word of
+// `below` at its place. Four words go at a time as a select on a compare
+// where the processor has 128-bit registers: no branch per pixel.
+void LayOpaqueWords(std::uint32_t* below, const std::uint32_t* above, std::size_t n, std::uint32_t transparent) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i clear = _mm_set1_epi32(static_cast<int>(transparent));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+    const __m128i ground = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+    const __m128i seeThrough = _mm_cmpeq_epi32(top, clear);
+    const __m128i joined = _mm_or_si128(_mm_and_si128(seeThrough, ground), _mm_andnot_si128(seeThrough, top));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(below + i), joined);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (above[i] != transparent) below[i] = above[i];
+  }
+}
+
 // The ground where the image has the mask colour, the image elsewhere,
 // worked out on the two true-colour temporaries' bits: the same pixels the
 // one-bit mask and the AND and OR copies give, without three passes of
@@ -91,9 +115,7 @@ bool JoinOverMaskColour(win::HBITMAP ground, win::HBITMAP image, win::COLORREF m
   const std::vector<std::uint32_t> above = TrueColourWords(image);
   if (below.empty() || above.size() != below.size()) return false;
   const std::uint32_t transparent = drawing::ColorToWord(mask);
-  for (std::size_t i = 0; i < below.size(); ++i) {
-    if (above[i] != transparent) below[i] = above[i];
-  }
+  LayOpaqueWords(below.data(), above.data(), below.size(), transparent);
   return win::SetBitmapBits(ground, static_cast<win::DWORD>(below.size() * 4), below.data()) != 0;
 }
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/gdi/ColorTables.h"
 
 namespace win {
@@ -35,13 +39,21 @@ Pixel FromTable(std::span<const Pixel> table, unsigned index) {
 }
 
 // Copies n true-colour words between stored pixels and packed bytes (either
-// way: the layouts are the same), dropping the unused top byte. Two words
-// go at a time.
+// way: the layouts are the same), dropping the unused top byte. Four words
+// go at a time where the processor has 128-bit registers, then two, then one:
+// a small bitmap's bits are read and written often, once per masked picture.
 void CopyTrueColour(const void* from, int n, void* to) {
   constexpr std::uint64_t kPairMask = (std::uint64_t{kPixelMask} << 32) | kPixelMask;
   const auto* in = static_cast<const BYTE*>(from);
   auto* out = static_cast<BYTE*>(to);
   int x = 0;
+#if defined(__SSE2__)
+  const __m128i quadMask = _mm_set1_epi32(static_cast<int>(kPixelMask));
+  for (; x + 4 <= n; x += 4) {
+    const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_and_si128(quad, quadMask));
+  }
+#endif
   for (; x + 2 <= n; x += 2) {
     std::uint64_t pair;
     std::memcpy(&pair, in + 4 * x, 8);

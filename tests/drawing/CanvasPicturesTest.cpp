@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 #include "drawing/Canvas.h"
@@ -300,6 +301,35 @@ TEST_F(CanvasPictures, TransparentCopyGivesWhatTheMaskStepsGive) {
     canvas.TransparentCopy(actual.dc(), src.dc(), c.left, c.top, c.width, c.height,
                            static_cast<std::int32_t>(c.mask), c.mode);
     EXPECT_TRUE(actual.Matches(expected.Dump(legend), legend)) << c.what;
+  }
+}
+
+// Seeded random pictures of a few colours, the mask colour among them, at
+// sizes on both sides of the four-pixel steps of the word join: every one
+// must come out as the mask steps make it.
+TEST_F(CanvasPictures, RandomTransparentCopiesGiveWhatTheMaskStepsGive) {
+  const win::COLORREF colours[] = {win::RGB(255, 0, 255), win::RGB(254, 0, 255), win::RGB(10, 200, 30),
+                                   win::RGB(0, 0, 0), win::RGB(255, 255, 255)};
+  std::mt19937 rng(23);
+  auto any = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int n = 0; n < 40; ++n) {
+    const int width = 1 + any(19), height = 1 + any(9);
+    PixelGrid src(width, height), expected(width + 4, height + 2), actual(width + 4, height + 2);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) win::SetPixelV(src.dc(), x, y, colours[any(5)]);
+    }
+    for (int y = 0; y < height + 2; ++y) {
+      for (int x = 0; x < width + 4; ++x) {
+        const win::COLORREF ground = colours[any(5)];
+        win::SetPixelV(expected.dc(), x, y, ground);
+        win::SetPixelV(actual.dc(), x, y, ground);
+      }
+    }
+    const win::COLORREF mask = colours[any(2)];
+    const int left = any(4), top = any(2);
+    MaskStepsCopy(expected.dc(), src.dc(), left, top, width, height, mask, 0, win::SIZE{width, height});
+    canvas.TransparentCopy(actual.dc(), src.dc(), left, top, width, height, static_cast<std::int32_t>(mask), 0);
+    EXPECT_EQ(actual.Pixels(), expected.Pixels()) << "case " << n << ": " << width << " x " << height;
   }
 }
 

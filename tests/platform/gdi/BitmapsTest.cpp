@@ -1,5 +1,6 @@
 // Creating bitmaps, their depths, and their device-dependent bits.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <climits>
 #include <random>
@@ -191,6 +192,36 @@ TEST(BitmapBits, WholeBuffersMatchTheShortBufferPath) {
     DeleteObject(whole);
     DeleteObject(pieces);
   }
+}
+
+// True colour bits of random sizes, on both sides of the four-word steps
+// the whole-bitmap copy takes, against the pixel-by-pixel path: each pixel
+// reads back through GetPixel as its bytes say, and the bits read back are
+// the bytes written with the unused byte 0.
+TEST(BitmapBits, TrueColourRunsMatchPixelByPixel) {
+  std::mt19937 rng(31);
+  const HDC dc = CreateCompatibleDC(0);
+  for (int n = 0; n < 40; ++n) {
+    const int w = 1 + static_cast<int>(rng() % 23), h = 1 + static_cast<int>(rng() % 7);
+    const HBITMAP bm = CreateBitmap(w, h, 1, 32, nullptr);
+    std::vector<BYTE> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (BYTE& b : bytes) b = static_cast<BYTE>(rng());
+    const auto total = static_cast<LONG>(bytes.size());
+    ASSERT_EQ(SetBitmapBits(bm, static_cast<DWORD>(total), bytes.data()), total);
+    const HGDIOBJ old = SelectObject(dc, bm);
+    std::vector<BYTE> back(bytes.size(), 0xEE);
+    ASSERT_EQ(GetBitmapBits(bm, total, back.data()), total);
+    for (int i = 0; i < w * h; ++i) {
+      const BYTE* p = &bytes[static_cast<std::size_t>(i) * 4];
+      EXPECT_EQ(GetPixel(dc, i % w, i / w), RGB(p[2], p[1], p[0])) << "case " << n << ", pixel " << i;
+      const BYTE expected[4] = {p[0], p[1], p[2], 0};
+      EXPECT_TRUE(std::equal(expected, expected + 4, &back[static_cast<std::size_t>(i) * 4]))
+          << "case " << n << ", pixel " << i;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bm);
+  }
+  DeleteDC(dc);
 }
 
 // True colour bits go in and out as whole bitmaps: the unused fourth byte

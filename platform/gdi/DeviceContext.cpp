@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/gdi/Brush.h"
@@ -83,19 +84,26 @@ HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
 
 bool DeviceContext::SelectDefaults() {
   // Stock objects are made on first use, so with no handle left one may be missing.
-  const std::pair<ObjectKind, HGDIOBJ> defaults[] = {
-      {ObjectKind::Pen, StockObjects::Get(BLACK_PEN)},
-      {ObjectKind::Brush, StockObjects::Get(WHITE_BRUSH)},
-      {ObjectKind::Font, StockObjects::Get(SYSTEM_FONT)},
-      {ObjectKind::Palette, StockObjects::Get(DEFAULT_PALETTE)},
-      {ObjectKind::Bitmap, memory_ ? StockObjects::DefaultBitmap() : HGDIOBJ{0}},
+  const HGDIOBJ pen = StockObjects::Get(BLACK_PEN), brush = StockObjects::Get(WHITE_BRUSH);
+  const HGDIOBJ font = StockObjects::Get(SYSTEM_FONT), palette = StockObjects::Get(DEFAULT_PALETTE);
+  const HGDIOBJ bitmap = memory_ ? StockObjects::DefaultBitmap() : HGDIOBJ{0};
+  if (pen == 0 || brush == 0 || font == 0 || palette == 0 || (memory_ && bitmap == 0)) return false;
+  // A new context holds nothing yet, so nothing is given back: each default
+  // is counted and held at once. Memory contexts are made several times a
+  // paint, and this is most of their making.
+  assert(!state.pen && !state.brush && !state.font && !state.bitmap && !state.palette);
+  HandleTable& table = HandleTable::Instance();
+  auto hold = [&table](HGDIOBJ object, ObjectKind kind, HGDIOBJ& held, auto*& pointer) {
+    HandleObject* target = table.AddSelectionOfKind(object, kind);
+    if (!target) return;
+    held = object;
+    pointer = static_cast<std::remove_reference_t<decltype(pointer)>>(target);
   };
-  for (const auto& [kind, object] : defaults) {
-    if (object == 0 && (kind != ObjectKind::Bitmap || memory_)) return false;
-  }
-  for (const auto& [kind, object] : defaults) {
-    if (object != 0) Select(kind, object);
-  }
+  hold(pen, ObjectKind::Pen, state.pen, selected_.pen);
+  hold(brush, ObjectKind::Brush, state.brush, selected_.brush);
+  hold(font, ObjectKind::Font, state.font, selected_.font);
+  hold(palette, ObjectKind::Palette, state.palette, selected_.palette);
+  if (bitmap != 0) hold(bitmap, ObjectKind::Bitmap, state.bitmap, selected_.bitmap);
   return true;
 }
 

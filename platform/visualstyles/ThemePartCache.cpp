@@ -28,12 +28,14 @@ bool ThemePartCache::Keeps(const RECT& rect) {
   return width > 0 && height > 0 && width <= kMaxPixels && height <= kMaxPixels && width * height <= kMaxPixels;
 }
 
+long ThemePartCache::PixelsOf(const RECT& rect) { return Keeps(rect) ? long{Width(rect)} * Height(rect) : 0; }
+
 void ThemePartCache::ThemeChanged() { ++Generation(); }
 
 void ThemePartCache::Revalidate() {
   const std::uint64_t now = Generation();
   if (generation_ == now) return;
-  entries_.clear();
+  Clear();
   generation_ = now;
 }
 
@@ -50,12 +52,15 @@ const ThemePartImage* ThemePartCache::Find(const ThemeRecipe& recipe, const RECT
 
 const ThemePartImage& ThemePartCache::Store(const ThemeRecipe& recipe, const RECT& rect, ThemePartImage image) {
   Revalidate();
-  if (entries_.size() >= kMaxEntries) {
+  const long pixels = PixelsOf(rect);
+  while (!entries_.empty() && (entries_.size() >= kMaxEntries || pixels_ + pixels > kMaxTotalPixels)) {
     const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                          [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+    pixels_ -= PixelsOf(oldest->rect);
     entries_.erase(oldest);
   }
   entries_.push_back(Entry{recipe, rect, ++clock_, std::move(image)});
+  pixels_ += pixels;
   return entries_.back().image;
 }
 

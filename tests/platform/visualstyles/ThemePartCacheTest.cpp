@@ -136,10 +136,30 @@ TEST_F(ThemePartCacheTest, TheLeastRecentlyUsedImageMakesRoom) {
 }
 
 TEST_F(ThemePartCacheTest, LargePartsAreNotKept) {
-  EXPECT_TRUE(ThemePartCache::Keeps(RECT{0, 0, 128, 128}));
-  EXPECT_FALSE(ThemePartCache::Keeps(RECT{0, 0, 129, 128}));
+  EXPECT_TRUE(ThemePartCache::Keeps(RECT{0, 0, 400, 100}));  // a big button's face
+  EXPECT_TRUE(ThemePartCache::Keeps(RECT{0, 0, 256, 256}));
+  EXPECT_FALSE(ThemePartCache::Keeps(RECT{0, 0, 257, 256}));
   EXPECT_FALSE(ThemePartCache::Keeps(RECT{0, 0, ThemePartCache::kMaxPixels + 1, 1}));
   EXPECT_FALSE(ThemePartCache::Keeps(RECT{0, 0, 0, 10}));
+}
+
+TEST_F(ThemePartCacheTest, LargeImagesMakeRoomUntilTheWholeIsInBounds) {
+  ThemePartCache cache;
+  auto rect = [](int i) { return RECT{i, 0, i + 256, 256}; };  // as large as an image may be
+  const int fit = static_cast<int>(ThemePartCache::kMaxTotalPixels / (256 * 256));
+  for (int i = 0; i < fit; ++i) cache.Store(PushButton(1), rect(i), {});
+  EXPECT_EQ(cache.Pixels(), ThemePartCache::kMaxTotalPixels);
+  ASSERT_NE(cache.Find(PushButton(1), rect(0)), nullptr);  // the oldest, used again
+  cache.Store(PushButton(1), rect(100), {});
+  EXPECT_EQ(cache.Size(), static_cast<std::size_t>(fit));
+  EXPECT_EQ(cache.Pixels(), ThemePartCache::kMaxTotalPixels);
+  EXPECT_NE(cache.Find(PushButton(1), rect(0)), nullptr);
+  EXPECT_EQ(cache.Find(PushButton(1), rect(1)), nullptr);  // now the oldest: dropped
+  cache.Store(PushButton(1), RECT{0, 0, 1, 1}, {});        // one pixel more: one more goes
+  EXPECT_EQ(cache.Size(), static_cast<std::size_t>(fit));
+  EXPECT_LE(cache.Pixels(), ThemePartCache::kMaxTotalPixels);
+  cache.Clear();
+  EXPECT_EQ(cache.Pixels(), 0);
 }
 
 TEST_F(ThemePartCacheTest, AThemeChangeEmptiesEveryCache) {

@@ -123,7 +123,9 @@ void DropDownItems::Move(const Variant& Index, const Variant& Before, const Vari
         if (b > Count()) b = Count();
         if (a > Count()) a = Count();
         zStore(item, item->Key(), b, a);
-        zReindexItems();
+        // zStore renumbered from where the item went in; the items that
+        // closed the gap it left behind move up too.
+        zReindexItems(i);
         if (auto e = zEvents()) e->OnMove();
       });
 }

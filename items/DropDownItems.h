@@ -79,7 +79,7 @@ class DropDownItems : public host::HostObject, public std::enable_shared_from_th
   // a, else at the end.
   void zStore(const std::shared_ptr<DropDownItem>& item, const std::string& key, std::int32_t b, std::int32_t a);
   // Numbers the items from position `from` (1-based) to the end.
-  void zReindexItems(std::int32_t from = 1);
+  void zReindexItems(std::int32_t from);
   std::shared_ptr<DropDownItemsEvents> zEvents() const { return events_.lock(); }
 
   std::shared_ptr<host::Collection> pItems = std::make_shared<host::Collection>();

@@ -19,6 +19,13 @@ void BlendOneByOne(Pixel* row, const std::uint8_t* coverage, std::size_t n, Pixe
   }
 }
 
+void BlendOneByOneOver(Pixel* row, const std::uint8_t* coverage, const Pixel* tinted, std::size_t n, Pixel ink,
+                       Pixel under) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (coverage[i] != 0) row[i] = row[i] == under ? tinted[i] : BlendTextChannels(ink, row[i], coverage[i]);
+  }
+}
+
 }  // namespace
 
 #if defined(__SSE2__)
@@ -33,38 +40,83 @@ struct Ink16 {
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(255);
   const __m128i half = _mm_set1_epi16(128);
+  const __m128i divide = _mm_set1_epi16(257);
   const __m128i channels = _mm_set1_epi32(static_cast<int>(kPixelMask));
   const Pixel ink;
   const __m128i lanes;
 
-  // (ink * a + under * (255 - a)) / 255, rounded, in each lane.
+  // (ink * a + under * (255 - a)) / 255, rounded, in each lane: with v the
+  // sum plus 128, (v + v / 256) / 256 is v * 257 / 65536, the high half of
+  // one multiplication.
   __m128i Mix(__m128i a16, __m128i u16) const {
     const __m128i v =
         _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lanes, a16), _mm_mullo_epi16(u16, _mm_sub_epi16(full, a16))), half);
-    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+    return _mm_mulhi_epu16(v, divide);
   }
 };
+
+// Four pixels under four coverage bytes, blended.
+__m128i BlendFour(__m128i under, std::uint32_t four, const Ink16& k) {
+  // Each coverage byte repeated over its pixel's four channels.
+  __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+  a = _mm_unpacklo_epi8(a, a);
+  a = _mm_unpacklo_epi16(a, a);
+  const __m128i low = k.Mix(_mm_unpacklo_epi8(a, k.zero), _mm_unpacklo_epi8(under, k.zero));
+  const __m128i high = k.Mix(_mm_unpackhi_epi8(a, k.zero), _mm_unpackhi_epi8(under, k.zero));
+  // Pixels with no coverage keep every bit they had: their mix is the
+  // pixel itself, its top byte too (the ink's is 0 and the pixel's weight
+  // 255), where every other pixel loses its top byte.
+  const __m128i keep = _mm_cmpeq_epi32(a, k.zero);
+  return _mm_and_si128(_mm_packus_epi16(low, high), _mm_or_si128(k.channels, keep));
+}
+
+std::uint32_t FourCoverage(const std::uint8_t* coverage) {
+  std::uint32_t four = 0;
+  std::memcpy(&four, coverage, 4);
+  return four;
+}
 
 void BlendRow(Pixel* row, const std::uint8_t* coverage, std::size_t n, const Ink16& k) {
   std::size_t i = 0;
   for (; i + 4 <= n; i += 4) {
-    std::uint32_t four = 0;
-    std::memcpy(&four, coverage + i, 4);
+    const std::uint32_t four = FourCoverage(coverage + i);
     if (four == 0) continue;  // nothing of the glyph here (its margins)
-    // Each coverage byte repeated over its pixel's four channels.
-    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
-    a = _mm_unpacklo_epi8(a, a);
-    a = _mm_unpacklo_epi16(a, a);
-    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-    const __m128i low = k.Mix(_mm_unpacklo_epi8(a, k.zero), _mm_unpacklo_epi8(under, k.zero));
-    const __m128i high = k.Mix(_mm_unpackhi_epi8(a, k.zero), _mm_unpackhi_epi8(under, k.zero));
-    const __m128i mixed = _mm_and_si128(_mm_packus_epi16(low, high), k.channels);
-    // Pixels with no coverage keep every bit they had.
-    const __m128i keep = _mm_cmpeq_epi32(a, k.zero);
-    const __m128i out = _mm_or_si128(_mm_and_si128(keep, under), _mm_andnot_si128(keep, mixed));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), out);
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    _mm_storeu_si128(at, BlendFour(_mm_loadu_si128(at), four, k));
   }
   BlendOneByOne(row + i, coverage + i, n - i, k.ink);
+}
+
+// Four pixels all of the known colour take their tinted values as they
+// are, whatever their coverage; any other four are blended. The last few
+// of a row, with room past it, go four at once too when the pixels and
+// tinted values past the row are all of that colour (so they are written
+// back as they were).
+void BlendRowOver(Pixel* row, const std::uint8_t* coverage, const Pixel* tinted, std::size_t n, bool roomPast,
+                  const Ink16& k, __m128i under, Pixel underPixel) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    const __m128i pixels = _mm_loadu_si128(at);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, under)) == 0xFFFF) {
+      _mm_storeu_si128(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted + i)));
+    } else if (const std::uint32_t four = FourCoverage(coverage + i); four != 0) {
+      _mm_storeu_si128(at, BlendFour(pixels, four, k));
+    }
+  }
+  const std::size_t left = n - i;
+  if (left == 0) return;
+  if (roomPast) {
+    auto* at = reinterpret_cast<__m128i*>(row + i);
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted + i));
+    const int inRow = (1 << (4 * left)) - 1;  // the mask bytes of the pixels in the row
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), under)) == 0xFFFF &&
+        (_mm_movemask_epi8(_mm_cmpeq_epi32(four, under)) | inRow) == 0xFFFF) {
+      _mm_storeu_si128(at, four);
+      return;
+    }
+  }
+  BlendOneByOneOver(row + i, coverage + i, tinted + i, left, k.ink, underPixel);
 }
 
 }  // namespace
@@ -77,7 +129,27 @@ void BlendCoverageRows(const CoverageRows& block, Pixel ink) {
   }
 }
 
+void BlendCoverageRowsOver(const CoverageRows& block, Pixel ink, const TintedRows& known) {
+  const Ink16 k(ink);
+  const __m128i under = _mm_set1_epi32(static_cast<int>(known.under));
+  Pixel* row = block.pixels;
+  const std::uint8_t* coverage = block.coverage;
+  const Pixel* tinted = known.tinted;
+  for (std::size_t y = 0; y < block.rows; ++y) {
+    BlendRowOver(row, coverage, tinted, block.width, known.roomPast, k, under, known.under);
+    row += block.pixelStride, coverage += block.coverageStride, tinted += known.tintedStride;
+  }
+}
+
 #else
+
+void BlendCoverageRowsOver(const CoverageRows& block, Pixel ink, const TintedRows& known) {
+  for (std::size_t y = 0; y < block.rows; ++y) {
+    const auto dy = static_cast<std::ptrdiff_t>(y);
+    BlendOneByOneOver(block.pixels + dy * block.pixelStride, block.coverage + dy * block.coverageStride,
+                      known.tinted + dy * known.tintedStride, block.width, ink, known.under);
+  }
+}
 
 void BlendCoverageRows(const CoverageRows& block, Pixel ink) {
   for (std::size_t y = 0; y < block.rows; ++y) {

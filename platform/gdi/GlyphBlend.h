@@ -48,4 +48,22 @@ struct CoverageRows {
 };
 void BlendCoverageRows(const CoverageRows& block, Pixel ink);
 
+// The same blend where most pixels under the glyph are one colour, `under`,
+// whose blended values are known (GlyphTint): four pixels all of that
+// colour take theirs from `tinted` (rows `tintedStride` apart, laid out like
+// the coverage), every other pixel is blended as BlendCoverageRows blends
+// it. The result is the same, pixel for pixel. Every tinted row must run on
+// for three values past the block (a glyph's tint is padded for that).
+// With `roomPast`, every surface row has room for three pixels past the
+// block too: the last pixels of a row may then go four at a time, where
+// the pixels and tinted values past the row are all of that colour (and
+// so are written back as they were).
+struct TintedRows {
+  const Pixel* tinted;
+  std::ptrdiff_t tintedStride;
+  Pixel under;
+  bool roomPast = false;
+};
+void BlendCoverageRowsOver(const CoverageRows& block, Pixel ink, const TintedRows& known);
+
 }  // namespace win::text

@@ -1,6 +1,8 @@
 // The per-face glyph cache.
 #include "platform/gdi/GlyphCache.h"
 
+#include <algorithm>
+
 #include "platform/gdi/Text.h"
 
 namespace win::text {
@@ -18,7 +20,9 @@ const GlyphImage* GlyphCache::FindHigh(char32_t cp) const {
 
 const GlyphImage& GlyphCache::Insert(char32_t cp, GlyphImage image) {
   ++gRendered;
-  const std::size_t size = image.coverage.size() + sizeof(GlyphImage);
+  const auto width = static_cast<std::size_t>(std::max(image.width, 0));
+  const auto height = static_cast<std::size_t>(std::max(image.height, 0));
+  const std::size_t size = image.coverage.size() + GlyphTint::BytesFor(width, height) + sizeof(GlyphImage);
   if (bytes_ + size > kByteBudget) {
     for (auto& g : low_) g.reset();
     high_.clear();

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/GlyphTint.h"
+
 namespace win::text {
 
 // Coverage 0..255, row by row. (left, top) is the offset of the image's
@@ -23,6 +25,9 @@ struct GlyphImage {
   int height = 0;
   bool solid = false;  // every coverage value is 0 or 255 (one bit per pixel)
   std::vector<std::uint8_t> coverage;
+  // The image blended over the colour it was last drawn on, made when
+  // drawn; it goes with the image (and is counted in the cache's budget).
+  mutable GlyphTint tint;
 };
 
 class GlyphCache {

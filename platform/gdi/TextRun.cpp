@@ -58,6 +58,11 @@ struct CoverageBlock {
   const std::uint8_t* rows;
   std::size_t stride;
   long left, top, right, bottom;
+  // The block blended over one colour, `tintedStride` apart, from the
+  // glyph's padded tint; null when there is none (see GlyphTint).
+  const Pixel* tinted = nullptr;
+  std::size_t tintedStride = 0;
+  Pixel under = 0;
 };
 
 // Blends the part of a block inside one clip rectangle; a pixel with no
@@ -68,15 +73,22 @@ void Composite(Bitmap& surface, const CoverageBlock& block, const RECT& clip, Pi
   const long top = std::max(block.top, long{clip.top}), bottom = std::min(block.bottom, long{clip.bottom});
   if (from >= to || top >= bottom) return;
   ZARVEL_ASSERT(top >= 0 && bottom <= surface.Height() && from >= 0 && to <= surface.Width());
-  const std::uint8_t* first =
-      block.rows + static_cast<std::size_t>(top - block.top) * block.stride + (from - block.left);
+  const std::size_t skipped = static_cast<std::size_t>(top - block.top) * block.stride + (from - block.left);
+  const std::uint8_t* first = block.rows + skipped;
   if constexpr (std::is_same_v<Store, TrueColourStore>) {
     const int firstRow = static_cast<int>(top);
     Pixel* pixels = surface.Row(firstRow) + from;
     const std::ptrdiff_t pixelStride = bottom - top > 1 ? surface.Row(firstRow + 1) - surface.Row(firstRow) : 0;
-    BlendCoverageRows({pixels, pixelStride, first, static_cast<std::ptrdiff_t>(block.stride),
-                       static_cast<std::size_t>(to - from), static_cast<std::size_t>(bottom - top)},
-                      ink);
+    const CoverageRows rows{pixels, pixelStride, first, static_cast<std::ptrdiff_t>(block.stride),
+                            static_cast<std::size_t>(to - from), static_cast<std::size_t>(bottom - top)};
+    if (block.tinted) {
+      const bool roomPast = surface.Width() - to >= static_cast<long>(GlyphTint::kPadding);
+      const Pixel* tinted = block.tinted + static_cast<std::size_t>(top - block.top) * block.tintedStride +
+                            static_cast<std::size_t>(from - block.left);
+      BlendCoverageRowsOver(rows, ink, {tinted, static_cast<std::ptrdiff_t>(block.tintedStride), block.under, roomPast});
+    } else {
+      BlendCoverageRows(rows, ink);
+    }
   } else {
     for (long y = top; y < bottom; ++y) {
       const std::uint8_t* coverage = first + static_cast<std::size_t>(y - top) * block.stride;
@@ -100,13 +112,33 @@ class Painter {
     const long top = std::max(y0, bounds_.top), bottom = std::min(y0 + img.height, bounds_.bottom);
     if (from >= to || top >= bottom || !target_.Valid()) return;
     const POINT off = target_.Offset();
-    const CoverageBlock block{img.coverage.data() + static_cast<std::size_t>(top - y0) * img.width + (from - x0),
-                              static_cast<std::size_t>(img.width), from + off.x, top + off.y, to + off.x,
-                              bottom + off.y};
+    CoverageBlock block{img.coverage.data() + static_cast<std::size_t>(top - y0) * img.width + (from - x0),
+                        static_cast<std::size_t>(img.width), from + off.x, top + off.y, to + off.x, bottom + off.y};
     Bitmap& surface = *target_.Surface();
     VisitStore(surface, [&](auto store) {
+      if constexpr (std::is_same_v<decltype(store), TrueColourStore>) {
+        Tint(img, surface, block, p, top - y0, from - x0);
+      }
       for (const RECT& c : target_.Clip()) Composite(surface, block, c, p, store);
     });
+  }
+
+  // Text drawn over a plain background: the colour under the block's first
+  // pixel is taken for the background, and the glyph's pixels blended over
+  // it are kept with the glyph for the next time (pixels of any other
+  // colour are blended as usual).
+  // (`row` and `column` say where in the glyph the block starts.)
+  static void Tint(const GlyphImage& img, const Bitmap& surface, CoverageBlock& block, Pixel ink, long row,
+                   long column) {
+    if (block.left < 0 || block.top < 0 || block.left >= surface.Width() || block.top >= surface.Height()) return;
+    const auto width = static_cast<std::size_t>(img.width), height = static_cast<std::size_t>(img.height);
+    if (width * height != img.coverage.size()) return;
+    const Pixel under = surface.Row(static_cast<int>(block.top))[block.left];
+    if (const Pixel* tinted = img.tint.Over(img.coverage.data(), width, height, ink, under)) {
+      block.tintedStride = GlyphTint::Stride(width);
+      block.tinted = tinted + static_cast<std::size_t>(row) * block.tintedStride + static_cast<std::size_t>(column);
+      block.under = under;
+    }
   }
 
   // A rectangle (u along the run, v down from the baseline origin at o),

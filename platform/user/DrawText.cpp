@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FontFace.h"
@@ -87,17 +88,30 @@ const text::LaidLine& Displayed(const text::LaidLine& line, bool rtlReading, boo
 // mark or reorder the text: then its layout is the text itself on one line,
 // unless it is too wide for what the format does with a wide line (see
 // FitsAsOneLine).
-bool PlainCharacters(std::u32string_view text, UINT format) {
-  constexpr UINT kNeedsLayout = DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
-  if (text.empty() || (format & kNeedsLayout)) return false;
-  const bool prefixes = (format & DT_NOPREFIX) == 0;
-  const bool breaks = (format & DT_SINGLELINE) == 0;
-  for (char32_t c : text) {
+constexpr UINT kNeedsLayout = DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
+
+// What the format makes of single characters.
+struct PlainRule {
+  explicit PlainRule(UINT format)
+      : prefixes((format & DT_NOPREFIX) == 0),
+        breaks((format & DT_SINGLELINE) == 0),
+        wordBreaks(breaks && (format & DT_WORDBREAK)) {}
+  bool Plain(char32_t c) const {
     // Below U+0590 (the Hebrew block) no character reads right to left.
-    if (c == U'\t' || c >= 0x0590 || (prefixes && c == U'&') || (breaks && (c == U'\r' || c == U'\n'))) return false;
+    return !(c == U'\t' || c >= 0x0590 || (prefixes && c == U'&') || (breaks && (c == U'\r' || c == U'\n')));
   }
   // Word wrapping drops the spaces that end a line, even the last one.
-  return !(breaks && (format & DT_WORDBREAK) && text.back() == U' ');
+  bool PlainEnd(char32_t last) const { return !(wordBreaks && last == U' '); }
+  bool prefixes, breaks, wordBreaks;
+};
+
+bool PlainCharacters(std::u32string_view text, UINT format) {
+  if (text.empty() || (format & kNeedsLayout)) return false;
+  const PlainRule rule(format);
+  for (char32_t c : text) {
+    if (!rule.Plain(c)) return false;
+  }
+  return rule.PlainEnd(text.back());
 }
 
 // Whether a plain text of this width stays one line, as it is, in a
@@ -175,6 +189,35 @@ text::LayoutCache& RecentLayouts() {
   return cache;
 }
 
+// The formatting rectangle less the margins, and the height of a line.
+struct Frame {
+  RECT box;
+  long long room;
+  long long lineHeight;
+};
+
+Frame FrameOf(const RECT& rect, UINT format, const DRAWTEXTPARAMS* params, const text::FaceMetrics& m) {
+  Frame f{rect, 0, m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0)};
+  if (params) {
+    f.box.left = Clamp32(static_cast<long long>(f.box.left) + params->iLeftMargin);
+    f.box.right = Clamp32(static_cast<long long>(f.box.right) - params->iRightMargin);
+  }
+  f.room = static_cast<long long>(f.box.right) - f.box.left;
+  return f;
+}
+
+// Measures or draws a text that is its own one line, `width` wide.
+int OneLine(DeviceContext& dc, const text::ContextFont& font, std::u32string_view text, std::size_t units,
+            long long width, const Frame& frame, RECT* rect, UINT format, DRAWTEXTPARAMS* params) {
+  if (params) params->uiLengthDrawn = static_cast<UINT>(units);
+  if (format & DT_CALCRECT) return Measured(rect, frame.box, width, frame.lineHeight, format, params);
+  const long long top = FirstLineTop(frame.box, frame.lineHeight, format);
+  RasterTarget target(dc);
+  text::DrawRun(target, font.face, text, Clamp32(LineLeft(frame.box, width, format)), Clamp32(top),
+                StyleOf(dc, font.logical, rect, format));
+  return DrawnResult(*rect, top, frame.lineHeight, format);
+}
+
 // Draws or measures the decoded text. `modified` receives the line as
 // shown when DT_MODIFYSTRING asks for it and an ellipsis shortened the text
 // (which is then one line); it is left empty otherwise.
@@ -190,23 +233,13 @@ int Draw(DeviceContext& dc, std::u32string_view text, std::size_t units, RECT* r
   const bool tabInFormat = (format & DT_TABSTOP) && !params;
   const int tabStop = tabInFormat ? static_cast<int>((format >> 8) & 0xFF) : 0;
   if (tabInFormat) format &= ~0xFF00u;
-  RECT box = *rect;
-  if (params) {
-    box.left = Clamp32(static_cast<long long>(box.left) + params->iLeftMargin);
-    box.right = Clamp32(static_cast<long long>(box.right) - params->iRightMargin);
-  }
-  const long long room = static_cast<long long>(box.right) - box.left;
-  const long long lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
+  const Frame frame = FrameOf(*rect, format, params, m);
+  const RECT& box = frame.box;
+  const long long room = frame.room, lineHeight = frame.lineHeight;
 
   if (layout == Layout::Any && PlainCharacters(text, format)) {
     if (const RunReach run = ReachOf(face, text); FitsAsOneLine(run.widest, run.width, room, format)) {
-      if (params) params->uiLengthDrawn = static_cast<UINT>(units);
-      if (format & DT_CALCRECT) return Measured(rect, box, run.width, lineHeight, format, params);
-      const long long top = FirstLineTop(box, lineHeight, format);
-      RasterTarget target(dc);
-      text::DrawRun(target, face, text, Clamp32(LineLeft(box, run.width, format)), Clamp32(top),
-                    StyleOf(dc, font.logical, rect, format));
-      return DrawnResult(*rect, top, lineHeight, format);
+      return OneLine(dc, font, text, units, run.width, frame, rect, format, params);
     }
   }
 
@@ -274,6 +307,54 @@ void WriteBack(Char* to, std::size_t units, bool terminated, const std::u32strin
   if (n < room) to[n] = 0;
 }
 
+// A short caption that is one plain line, read straight from the caller's
+// characters: decoded, checked and measured in one pass, with nothing
+// allocated. Characters that need the general decoding (a surrogate pair,
+// a byte the code page moves, anything from U+0590 up) send the text the
+// long way, as does a text longer than the pass keeps.
+constexpr std::size_t kShortLine = 64;
+
+struct ShortLine {
+  char32_t chars[kShortLine];
+  std::size_t units = 0;
+  RunReach reach;
+};
+
+char32_t PlainUnit(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 && b < 0xA0 ? 0x0590 : b;  // the code page's own characters there
+}
+char32_t PlainUnit(WCHAR u) { return u; }
+
+template <class Char>
+bool ReadShortLine(text::FontFace& face, const Char* text, int count, UINT format, ShortLine& line) {
+  if (format & kNeedsLayout) return false;
+  const PlainRule rule(format);
+  const std::size_t limit = count >= 0 ? static_cast<std::size_t>(count) : kShortLine + 1;
+  std::size_t n = 0;
+  for (; n < limit && (count >= 0 || text[n] != 0); ++n) {
+    const char32_t c = PlainUnit(text[n]);
+    if (n == kShortLine || !rule.Plain(c)) return false;
+    line.chars[n] = c;
+    line.reach.width += face.Advance(c);
+    line.reach.widest = std::max(line.reach.widest, line.reach.width);
+  }
+  line.units = n;
+  return n > 0 && rule.PlainEnd(line.chars[n - 1]);
+}
+
+template <class Char>
+std::optional<int> DrawShortLine(DeviceContext& dc, const Char* text, int count, RECT* rect, UINT format,
+                                 DRAWTEXTPARAMS* params) {
+  const text::ContextFont font = text::FontOf(dc);
+  ShortLine line;
+  if (!ReadShortLine(font.face, text, count, format, line)) return std::nullopt;
+  const Frame frame = FrameOf(*rect, format, params, font.face.Metrics());
+  if (!FitsAsOneLine(line.reach.widest, line.reach.width, frame.room, format)) return std::nullopt;
+  return OneLine(dc, font, std::u32string_view(line.chars, line.units), line.units, line.reach.width, frame, rect,
+                 format, params);
+}
+
 template <class Char>
 int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPARAMS* params,
               Layout layout = Layout::Any) {
@@ -286,6 +367,9 @@ int DrawChars(HDC h, Char* text, int count, RECT* rect, UINT format, DRAWTEXTPAR
   // stays as it was. (An empty NUL-terminated text is still laid out: in
   // one-line mode it measures one line.)
   if (count == 0) return 0;
+  if (layout == Layout::Any) {
+    if (const std::optional<int> drawn = DrawShortLine(*dc, text, count, rect, format, params)) return *drawn;
+  }
   const std::size_t units = Units(text, count);
   std::u32string modified;
   const int result = Draw(*dc, Decode(text, count), units, rect, format, params, &modified, layout);

@@ -2,6 +2,7 @@
 // ellipsis kinds, clipping, DrawTextEx's parameters and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -269,9 +270,10 @@ TEST_F(DrawTextTest, PrefixUnderlinesTheRightCharacter) {
 // it must match the general layout in everything: pixels, the result, the
 // measured rectangle and the length DrawTextEx reports. Captions that may
 // or may not be plain (tabs, prefixes, accents, Hebrew, line breaks,
-// trailing spaces), every alignment, one-line and wrapped formats,
-// measuring, ellipses that may or may not be needed, margins, clipping and
-// both background modes. Seeded by case number; ZARVEL_CASE=<n> replays one.
+// trailing spaces), counted or ending at their NUL, wide or in the code
+// page, every alignment, one-line and wrapped formats, measuring, ellipses
+// that may or may not be needed, margins, clipping and both background
+// modes. Seeded by case number; ZARVEL_CASE=<n> replays one.
 TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
   PixelGrid general(200, 120);
   ScopedFont font(general.dc(), -11, "MS Sans Serif");
@@ -312,12 +314,27 @@ TEST_F(DrawTextTest, OnePlainLineDrawsAsTheGeneralLayoutDoes) {
     }
     generalParams = params;
     // DT_MODIFYSTRING may write into the text, so each call has a copy with room to spare.
-    std::u16string text = caption + u"\0\0\0\0\0", generalText = text;
-    const int length = static_cast<int>(caption.size());
+    std::u16string text = caption + std::u16string(5, u'\0'), generalText = text;
+    // A third of the texts end at their NUL instead of a count.
+    const int length = rng() % 3 == 0 ? -1 : static_cast<int>(caption.size());
     auto* shortcutChars = reinterpret_cast<WCHAR*>(text.data());
     auto* generalChars = reinterpret_cast<WCHAR*>(generalText.data());
-    const int result = withParams ? DrawTextExW(dc(), shortcutChars, length, &r, format, &params)
-                                  : DrawTextW(dc(), shortcutChars, length, &r, format);
+    // A third of the texts in the code page's characters go through the
+    // narrow calls (the code page is Latin-1 outside 0x80..0x9F).
+    const bool narrow = rng() % 3 == 0 && std::all_of(caption.begin(), caption.end(), [](char16_t c) {
+                          return c < 0x80 || (c >= 0xA0 && c < 0x100);
+                        });
+    std::string narrowText(text.begin(), text.end());
+    int result = 0;
+    if (narrow) {
+      result = withParams ? DrawTextExA(dc(), narrowText.data(), length, &r, format, &params)
+                          : DrawTextA(dc(), narrowText.data(), length, &r, format);
+      text.assign(narrowText.begin(), narrowText.end());
+      for (char16_t& c : text) c = static_cast<unsigned char>(c);
+    } else {
+      result = withParams ? DrawTextExW(dc(), shortcutChars, length, &r, format, &params)
+                          : DrawTextW(dc(), shortcutChars, length, &r, format);
+    }
     const int expected = text::DrawTextExWGeneral(general.dc(), generalChars, length, &e, format,
                                                   withParams ? &generalParams : nullptr);
     ASSERT_EQ(result, expected) << "case " << n << " format " << std::hex << format;

@@ -5,11 +5,10 @@
 
 namespace win::text {
 
-const Pixel* GlyphTint::Over(const std::uint8_t* coverage, std::size_t width, std::size_t height, Pixel ink,
-                             Pixel under) {
+const Pixel* GlyphTint::Build(const std::uint8_t* coverage, std::size_t width, std::size_t height, Pixel ink,
+                              Pixel under) {
   if (!Tintable(width, height)) return nullptr;
   const Key key{ink, under};
-  if (haveBuilt_ && built_ == key) return pixels_.data();
   const bool again = haveAsked_ && asked_ == key;
   asked_ = key;
   haveAsked_ = true;

@@ -43,7 +43,10 @@ class GlyphTint {
   // colour is asked for twice running, so text that alternates colours
   // (embossed captions) never keeps rebuilding it; null for a glyph larger
   // than kMostPixels.
-  const Pixel* Over(const std::uint8_t* coverage, std::size_t width, std::size_t height, Pixel ink, Pixel under);
+  const Pixel* Over(const std::uint8_t* coverage, std::size_t width, std::size_t height, Pixel ink, Pixel under) {
+    if (haveBuilt_ && built_ == Key{ink, under}) return pixels_.data();
+    return Build(coverage, width, height, ink, under);
+  }
   static std::size_t Stride(std::size_t width) { return width + kPadding; }
 
  private:
@@ -52,6 +55,8 @@ class GlyphTint {
     Pixel under = 0;
     bool operator==(const Key&) const = default;
   };
+
+  const Pixel* Build(const std::uint8_t* coverage, std::size_t width, std::size_t height, Pixel ink, Pixel under);
 
   std::vector<Pixel> pixels_;
   Key built_;

@@ -203,7 +203,9 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
   const double dx = face.DirX(), dy = face.DirY();
   // Baseline origin: `ascent` down the turned cell from the start point.
   const double ox = x - m.ascent * dy, oy = y + m.ascent * dx;
-  const double width = static_cast<double>(RunWidth(face, text));
+  // The run's width is needed only for what is drawn along the whole run.
+  const bool alongRun = (style.opaque && !style.marksOnly) || style.underline || style.strikeOut;
+  const double width = alongRun ? static_cast<double>(RunWidth(face, text)) : 0.0;
   const Pixel ink = ToPixel(style.textColor);
 
   if (style.opaque && !style.marksOnly) {
@@ -219,9 +221,11 @@ void DrawRun(RasterTarget& target, FontFace& face, std::u32string_view text, int
       }
     };
     if (face.Angle() % 900 == 0) {
-      // Quarter turns: the origin and every pen position are whole pixels.
-      const long stepX = std::lround(dx), stepY = std::lround(dy);
-      long px = std::lround(ox), py = std::lround(oy);
+      // Quarter turns: the origin and every pen position are whole pixels
+      // (upright, the origin is `ascent` below the start point).
+      const bool upright = face.Angle() == 0;
+      const long stepX = upright ? 1 : std::lround(dx), stepY = upright ? 0 : std::lround(dy);
+      long px = upright ? long{x} : std::lround(ox), py = upright ? long{y} + m.ascent : std::lround(oy);
       for (char32_t cp : text) {
         draw(cp, px, py);
         const long advance = face.Advance(cp);

@@ -91,18 +91,20 @@ const text::LaidLine& Displayed(const text::LaidLine& line, bool rtlReading, boo
 constexpr UINT kNeedsLayout = DT_TABSTOP | DT_RTLREADING | DT_PREFIXONLY;
 
 // What the format makes of single characters.
+// The characters that need the layout are all below 64: a tab, and with
+// the format's say line breaks and the prefix "&". Below U+0590 (the
+// Hebrew block) no character reads right to left.
 struct PlainRule {
   explicit PlainRule(UINT format)
-      : prefixes((format & DT_NOPREFIX) == 0),
-        breaks((format & DT_SINGLELINE) == 0),
-        wordBreaks(breaks && (format & DT_WORDBREAK)) {}
-  bool Plain(char32_t c) const {
-    // Below U+0590 (the Hebrew block) no character reads right to left.
-    return !(c == U'\t' || c >= 0x0590 || (prefixes && c == U'&') || (breaks && (c == U'\r' || c == U'\n')));
-  }
+      : special(Bit(U'\t') | ((format & DT_NOPREFIX) ? 0 : Bit(U'&')) |
+                ((format & DT_SINGLELINE) ? 0 : Bit(U'\r') | Bit(U'\n'))),
+        wordBreaks((format & DT_SINGLELINE) == 0 && (format & DT_WORDBREAK)) {}
+  static constexpr std::uint64_t Bit(char32_t c) { return std::uint64_t{1} << c; }
+  bool Plain(char32_t c) const { return c < 64 ? (special & Bit(c)) == 0 : c < 0x0590; }
   // Word wrapping drops the spaces that end a line, even the last one.
   bool PlainEnd(char32_t last) const { return !(wordBreaks && last == U' '); }
-  bool prefixes, breaks, wordBreaks;
+  std::uint64_t special;
+  bool wordBreaks;
 };
 
 bool PlainCharacters(std::u32string_view text, UINT format) {

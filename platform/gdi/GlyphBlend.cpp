@@ -87,36 +87,21 @@ void BlendRow(Pixel* row, const std::uint8_t* coverage, std::size_t n, const Ink
   BlendOneByOne(row + i, coverage + i, n - i, k.ink);
 }
 
-// Four pixels all of the known colour take their tinted values as they
-// are, whatever their coverage; any other four are blended. The last few
-// of a row, with room past it, go four at once too when the pixels and
-// tinted values past the row are all of that colour (so they are written
-// back as they were).
-void BlendRowOver(Pixel* row, const std::uint8_t* coverage, const Pixel* tinted, std::size_t n, bool roomPast,
-                  const Ink16& k, __m128i under, Pixel underPixel) {
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    auto* at = reinterpret_cast<__m128i*>(row + i);
-    const __m128i pixels = _mm_loadu_si128(at);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, under)) == 0xFFFF) {
-      _mm_storeu_si128(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted + i)));
-    } else if (const std::uint32_t four = FourCoverage(coverage + i); four != 0) {
-      _mm_storeu_si128(at, BlendFour(pixels, four, k));
-    }
+// Four pixels all of the known colour, whatever their coverage.
+bool AllKnown(__m128i pixels, __m128i under) { return _mm_movemask_epi8(_mm_cmpeq_epi32(pixels, under)) == 0xFFFF; }
+
+// The last `left` (1..3) pixels of a row with room past it go four at once
+// when the pixels and tinted values past the row are all of the known
+// colour too (so those are written back as they were).
+bool TailKnown(Pixel* row, const Pixel* tinted, std::size_t left, __m128i under) {
+  auto* at = reinterpret_cast<__m128i*>(row);
+  const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted));
+  const int inRow = (1 << (4 * left)) - 1;  // the mask bits of the pixels in the row
+  if (!AllKnown(_mm_loadu_si128(at), under) || (_mm_movemask_epi8(_mm_cmpeq_epi32(four, under)) | inRow) != 0xFFFF) {
+    return false;
   }
-  const std::size_t left = n - i;
-  if (left == 0) return;
-  if (roomPast) {
-    auto* at = reinterpret_cast<__m128i*>(row + i);
-    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted + i));
-    const int inRow = (1 << (4 * left)) - 1;  // the mask bytes of the pixels in the row
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), under)) == 0xFFFF &&
-        (_mm_movemask_epi8(_mm_cmpeq_epi32(four, under)) | inRow) == 0xFFFF) {
-      _mm_storeu_si128(at, four);
-      return;
-    }
-  }
-  BlendOneByOneOver(row + i, coverage + i, tinted + i, left, k.ink, underPixel);
+  _mm_storeu_si128(at, four);
+  return true;
 }
 
 }  // namespace
@@ -129,14 +114,28 @@ void BlendCoverageRows(const CoverageRows& block, Pixel ink) {
   }
 }
 
+// Four pixels all of the known colour take their tinted values as they
+// are; any other four are blended.
 void BlendCoverageRowsOver(const CoverageRows& block, Pixel ink, const TintedRows& known) {
   const Ink16 k(ink);
   const __m128i under = _mm_set1_epi32(static_cast<int>(known.under));
   Pixel* row = block.pixels;
   const std::uint8_t* coverage = block.coverage;
   const Pixel* tinted = known.tinted;
+  const std::size_t n = block.width, whole = n & ~std::size_t{3}, left = n - whole;
   for (std::size_t y = 0; y < block.rows; ++y) {
-    BlendRowOver(row, coverage, tinted, block.width, known.roomPast, k, under, known.under);
+    for (std::size_t i = 0; i < whole; i += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + i);
+      const __m128i pixels = _mm_loadu_si128(at);
+      if (AllKnown(pixels, under)) {
+        _mm_storeu_si128(at, _mm_loadu_si128(reinterpret_cast<const __m128i*>(tinted + i)));
+      } else if (const std::uint32_t four = FourCoverage(coverage + i); four != 0) {
+        _mm_storeu_si128(at, BlendFour(pixels, four, k));
+      }
+    }
+    if (left != 0 && !(known.roomPast && TailKnown(row + whole, tinted + whole, left, under))) {
+      BlendOneByOneOver(row + whole, coverage + whole, tinted + whole, left, ink, known.under);
+    }
     row += block.pixelStride, coverage += block.coverageStride, tinted += known.tintedStride;
   }
 }

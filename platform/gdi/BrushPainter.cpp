@@ -1,6 +1,10 @@
 // Brush painting.
 #include "platform/gdi/BrushPainter.h"
 
+#include <algorithm>
+
+#include "platform/gdi/TileFiller.h"
+
 namespace win {
 
 namespace {
@@ -22,39 +26,42 @@ const BYTE* BrushPainter::HatchRows(int style) {
   return kHatches[style];
 }
 
+// Only what the brush's kind paints with is worked out: a solid brush, the
+// most frequent, needs its one colour and nothing of the context.
 BrushPainter::BrushPainter(const DeviceContext& dc, const Brush& brush, RasterTarget& target)
-    : target_(target), brush_(brush) {
-  const POINT org = dc.state.brushOrigin;
-  surfaceOrigin_ = POINT{org.x + dc.origin.x, org.y + dc.origin.y};
-  opaque_ = dc.state.bkMode != TRANSPARENT;
-  background_ = target.Convert(dc.state.bkColor);
-  text_ = target.Convert(dc.state.textColor);
-  colour_ = target.Convert(brush.logical.lbColor);
+    : target_(target) {
   switch (brush.logical.lbStyle) {
-    case BS_SOLID: kind_ = Kind::Solid; break;
+    case BS_SOLID:
+      kind_ = Kind::Solid;
+      colour_ = target.Convert(brush.logical.lbColor);
+      return;
     case BS_HATCHED:
       hatch_ = HatchRows(static_cast<int>(brush.logical.lbHatch));
-      kind_ = hatch_ ? Kind::Hatch : Kind::Null;
+      if (!hatch_) return;
+      kind_ = Kind::Hatch;
+      colour_ = target.Convert(brush.logical.lbColor);
+      background_ = target.Convert(dc.state.bkColor);
+      opaque_ = dc.state.bkMode != TRANSPARENT;
       break;
     case BS_PATTERN:
-    case BS_DIBPATTERN:
-      pattern_ = brush.pattern.get();
-      kind_ = pattern_ && pattern_->Width() > 0 && pattern_->Height() > 0 ? Kind::Pattern : Kind::Null;
+    case BS_DIBPATTERN: {
+      const Bitmap* pattern = brush.pattern.get();
+      if (!pattern || pattern->Width() <= 0 || pattern->Height() <= 0) return;
+      kind_ = Kind::Pattern;
+      tile_ = Tile{pattern, pattern->Width(), false};
+      if (pattern->IsMonochrome()) {
+        tile_ = ColouredTile(brush, target.Convert(dc.state.textColor), target.Convert(dc.state.bkColor));
+      }
       break;
-    default: kind_ = Kind::Null; break;
+    }
+    default: return;
   }
+  const POINT org = dc.state.brushOrigin;
+  surfaceOrigin_ = POINT{org.x + dc.origin.x, org.y + dc.origin.y};
 }
 
-void BrushPainter::Fill(int x0, int y0, int x1, int y1) {
-  if (kind_ == Kind::Solid) {
-    target_.Fill(x0, y0, x1, y1, colour_);
-    return;
-  }
-  if (kind_ == Kind::Pattern) {
-    PatternFill(x0, y0, x1, y1);
-    return;
-  }
-  for (int y = y0; y < y1; ++y) Span(y, x0, x1);
+void BrushPainter::FillHatch(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y) HatchSpan(y, x0, x1);
 }
 
 void BrushPainter::Span(int y, int x0, int x1) {
@@ -63,30 +70,38 @@ void BrushPainter::Span(int y, int x0, int x1) {
     case Kind::Null: return;
     case Kind::Solid: target_.Span(y, x0, x1, colour_); return;
     case Kind::Hatch: HatchSpan(y, x0, x1); return;
-    case Kind::Pattern: PatternFill(x0, y, x1, y + 1); return;
+    case Kind::Pattern: TileFiller(target_, tile_, surfaceOrigin_).Fill(x0, y, x1, y + 1); return;
   }
 }
 
-void BrushPainter::PatternFill(int x0, int y0, int x1, int y1) {
-  const Bitmap& tile = pattern_->IsMonochrome() ? ColouredTile() : *pattern_;
-  target_.TiledFill(x0, y0, x1, y1, tile, surfaceOrigin_, [](Pixel v) { return v; });
+Tile BrushPainter::ColouredTile(const Brush& brush, Pixel text, Pixel background) {
+  const Brush::ColouredPattern& c = brush.coloured;
+  if (!c.tile || c.text != text || c.background != background) KeepColouredTile(brush, text, background);
+  return Tile{c.tile.get(), brush.pattern->Width(), true};
 }
 
-const Bitmap& BrushPainter::ColouredTile() {
-  Brush::ColouredPattern& c = brush_.coloured;
-  if (c.tile && c.text == text_ && c.background == background_) return *c.tile;
-  const int w = pattern_->Width(), h = pattern_->Height();
-  if (!c.tile) c.tile = std::make_unique<Bitmap>(w, h, 32);
+// The kept tile holds enough periods side by side for a run of kKeptRun
+// pixels to start anywhere in its first one, unless that would make it
+// more than kKeptWidth wide; its pixels are what the surface keeps of the
+// two colours, so a fill copies them as they are.
+void BrushPainter::KeepColouredTile(const Brush& brush, Pixel text, Pixel background) {
+  constexpr int kKeptRun = 64, kKeptWidth = 1024;
+  Brush::ColouredPattern& c = brush.coloured;
+  const Bitmap& pattern = *brush.pattern;
+  const int w = pattern.Width(), h = pattern.Height();
+  const int wide = (kKeptRun + w - 1) / w + 1;
+  const int repeats = static_cast<long long>(w) * wide <= kKeptWidth ? wide : 1;
+  if (!c.tile || c.tile->Width() != w * repeats) c.tile = std::make_unique<Bitmap>(w * repeats, h, 32);
   for (int y = 0; y < h; ++y) {
-    const Pixel* bits = pattern_->Row(y);
+    const Pixel* bits = pattern.Row(y);
     Pixel* out = c.tile->Row(y);
     // Set bits take the text colour and clear bits the background colour:
     // the dither brushes built on this rely on that phase.
-    for (int x = 0; x < w; ++x) out[x] = bits[x] == kBlackPixel ? background_ : text_;
+    for (int x = 0; x < w; ++x) out[x] = bits[x] == kBlackPixel ? background : text;
+    for (int r = 1; r < repeats; ++r) std::copy(out, out + w, out + r * w);
   }
-  c.text = text_;
-  c.background = background_;
-  return *c.tile;
+  c.text = text;
+  c.background = background;
 }
 
 void BrushPainter::HatchSpan(int y, int x0, int x1) {

@@ -15,6 +15,7 @@
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/RasterTarget.h"
+#include "platform/gdi/TileFiller.h"
 
 namespace win {
 
@@ -25,8 +26,16 @@ class BrushPainter {
   bool IsNull() const { return kind_ == Kind::Null; }
   // Paints [x0, x1) of row y (logical coordinates; the target clips).
   void Span(int y, int x0, int x1);
-  // Paints the rectangle [x0, x1) x [y0, y1) the same way.
-  void Fill(int x0, int y0, int x1, int y1);
+  // Paints the rectangle [x0, x1) x [y0, y1) the same way. Every fill with
+  // a brush comes here, so the choice is made where the caller inlines it.
+  void Fill(int x0, int y0, int x1, int y1) {
+    switch (kind_) {
+      case Kind::Null: return;
+      case Kind::Solid: target_.Fill(x0, y0, x1, y1, colour_); return;
+      case Kind::Pattern: TileFiller(target_, tile_, surfaceOrigin_).Fill(x0, y0, x1, y1); return;
+      case Kind::Hatch: FillHatch(x0, y0, x1, y1); return;
+    }
+  }
 
   // The 8 rows of a hatch style (bit 7 is the leftmost pixel); 0 rows for
   // an unknown style.
@@ -36,20 +45,20 @@ class BrushPainter {
   enum class Kind { Null, Solid, Hatch, Pattern };
 
   void HatchSpan(int y, int x0, int x1);
-  void PatternFill(int x0, int y0, int x1, int y1);
-  // The one-bit pattern in the context's colours, kept with the brush.
-  const Bitmap& ColouredTile();
+  void FillHatch(int x0, int y0, int x1, int y1);
+  // A one-bit pattern in the context's colours, as kept with the brush:
+  // worked out again only when the colours differ from the last ones.
+  static Tile ColouredTile(const Brush& brush, Pixel text, Pixel background);
+  static void KeepColouredTile(const Brush& brush, Pixel text, Pixel background);
 
   RasterTarget& target_;
   Kind kind_ = Kind::Null;
-  Pixel colour_ = 0;       // solid and hatch lines
-  Pixel background_ = 0;   // hatch gaps, clear bits of one-bit patterns
-  Pixel text_ = 0;         // set bits of one-bit patterns
+  Pixel colour_ = 0;      // solid and hatch lines
+  Pixel background_ = 0;  // hatch gaps
   bool opaque_ = true;
   const BYTE* hatch_ = nullptr;
-  const Brush& brush_;                // alive for the call
-  const Bitmap* pattern_ = nullptr;  // the brush's copy
-  POINT surfaceOrigin_{};            // the brush origin in surface coordinates
+  Tile tile_;              // patterns
+  POINT surfaceOrigin_{};  // the brush origin in surface coordinates
 };
 
 }  // namespace win

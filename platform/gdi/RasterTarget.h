@@ -61,12 +61,6 @@ class RasterTarget {
   // surface coordinates: source(sx, sy) -> Pixel. Used by pattern brushes.
   template <class Source>
   void SpanFrom(int y, int x0, int x1, Source source);
-  // Writes the rectangle [x0, x1) x [y0, y1) (logical) from a tile repeated
-  // over the surface from `phase` (surface coordinates): surface pixel
-  // (sx, sy) takes map(tile(TileIndex(sx - phase.x, w), TileIndex(sy -
-  // phase.y, h))). Pattern brushes go through here.
-  template <class Map>
-  void TiledFill(int x0, int y0, int x1, int y1, const Bitmap& tile, POINT phase, Map map);
   // Mixes a colour into one pixel with coverage alpha 0..255 (antialiased
   // text); the mix mode does not apply.
   void Blend(int x, int y, Pixel p, int alpha);
@@ -89,8 +83,6 @@ class RasterTarget {
   void Run(int fixed, int from, int to, Pixel p);
   template <class Store, Axis kAxis, int kStep>
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
-  template <class Store, class Map>
-  void TiledFillAs(Store store, const RECT& box, const Bitmap& tile, POINT phase, Map map);
   template <class Store>
   void FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p);
   // body(store, row, from, to, start) for each piece of [x0, x0 + n) of row
@@ -118,46 +110,6 @@ void RasterTarget::SpanFrom(int y, int x0, int x1, Source source) {
     for (int sx = from; sx < to; ++sx) {
       row[sx] = surface_->Quantize(ApplyRop2(rop2_, source(sx, sy), row[sx]));
     }
-  }
-}
-
-template <class Map>
-void RasterTarget::TiledFill(int x0, int y0, int x1, int y1, const Bitmap& tile, POINT phase, Map map) {
-  if (!surface_ || x1 <= x0 || y1 <= y0 || tile.Width() <= 0 || tile.Height() <= 0) return;
-  const long left = long{x0} + offset_.x, top = long{y0} + offset_.y;
-  const long right = long{x1} + offset_.x, bottom = long{y1} + offset_.y;
-  for (const RECT& c : clip_) {
-    const RECT box{static_cast<LONG>(std::max(left, long{c.left})), static_cast<LONG>(std::max(top, long{c.top})),
-                   static_cast<LONG>(std::min(right, long{c.right})), static_cast<LONG>(std::min(bottom, long{c.bottom}))};
-    if (box.left >= box.right || box.top >= box.bottom) continue;
-    VisitStore(*surface_, [&](auto store) { TiledFillAs(store, box, tile, phase, map); });
-  }
-}
-
-// One clip rectangle's part: the tile's row and column are wrapped once
-// and then stepped, and each row is written a run of the tile at a time.
-template <class Store, class Map>
-void RasterTarget::TiledFillAs(Store store, const RECT& box, const Bitmap& tile, POINT phase, Map map) {
-  ZARVEL_ASSERT(box.left >= 0 && box.top >= 0 && box.right <= surface_->Width() && box.bottom <= surface_->Height());
-  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
-  const int w = tile.Width(), h = tile.Height();
-  const int firstColumn = TileIndex(static_cast<long long>(box.left) - phase.x, w);
-  int tileRow = TileIndex(static_cast<long long>(box.top) - phase.y, h);
-  for (int y = box.top; y < box.bottom; ++y) {
-    const Pixel* src = tile.Row(tileRow);
-    Pixel* row = surface_->Row(y);
-    int column = firstColumn;
-    for (int x = box.left; x < box.right; column = 0) {
-      const int n = std::min(box.right - x, w - column);
-      Pixel* dst = row + x;
-      if (copy) {
-        for (int i = 0; i < n; ++i) dst[i] = store(map(src[column + i]));
-      } else {
-        for (int i = 0; i < n; ++i) dst[i] = store(ApplyRop2(rop2_, map(src[column + i]), dst[i]));
-      }
-      x += n;
-    }
-    if (++tileRow == h) tileRow = 0;
   }
 }
 

@@ -38,12 +38,30 @@ struct Rop2Masks {
   Pixel Apply(Pixel dst) const { return (dst & keep) ^ flip; }
 };
 
-constexpr Rop2Masks ReduceRop2(int mode, Pixel pen) {
+// True when the mode writes the pen as it is (modes outside 1..16 included).
+constexpr bool Rop2Copies(int mode) { return mode == 13 || mode < 1 || mode > 16; }
+
+// The same reduction with the pen left open, for pens that change from pixel
+// to pixel (pattern brushes): each mask is its value for clear pen bits,
+// with the bits that differ for set pen bits flipped in.
+struct Rop2Mix {
+  Pixel keepClear = 0, keepChange = 0;
+  Pixel flipClear = 0, flipChange = 0;
+  constexpr Rop2Masks For(Pixel pen) const {
+    return Rop2Masks{keepClear ^ (pen & keepChange), flipClear ^ (pen & flipChange)};
+  }
+  Pixel Apply(Pixel pen, Pixel dst) const { return For(pen).Apply(dst); }
+};
+
+constexpr Rop2Mix MixOfRop2(int mode) {
   if (mode < 1 || mode > 16) mode = 13;
   const unsigned table = static_cast<unsigned>(mode - 1);
   auto all = [table](unsigned bit) { return ((table >> bit) & 1) ? ~Pixel{0} : Pixel{0}; };
   const Pixel p0d0 = all(0), p0d1 = all(1), p1d0 = all(2), p1d1 = all(3);
-  return Rop2Masks{(pen & (p1d0 ^ p1d1)) | (~pen & (p0d0 ^ p0d1)), (pen & p1d0) | (~pen & p0d0)};
+  const Pixel keepClear = p0d0 ^ p0d1, keepSet = p1d0 ^ p1d1;
+  return Rop2Mix{keepClear, keepClear ^ keepSet, p0d0, p0d0 ^ p1d0};
 }
+
+constexpr Rop2Masks ReduceRop2(int mode, Pixel pen) { return MixOfRop2(mode).For(pen); }
 
 }  // namespace win

@@ -6,23 +6,7 @@
 
 namespace win {
 
-Box64 Intersect(const Box64& a, const Box64& b) {
-  Box64 r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-  if (r.Empty()) return Box64{};
-  return r;
-}
-
 Box64 Inflate(const Box64& b, i64 d) { return Box64{b.left - d, b.top - d, b.right + d, b.bottom + d}; }
-
-Box64 VisibleBox(const RasterTarget& target) {
-  if (!target.Valid() || target.Clip().empty()) return Box64{};
-  const RECT& b = target.ClipBounds();
-  Box64 box{b.left, b.top, b.right, b.bottom};
-  const POINT off = target.Offset();
-  box = Box64{box.left - off.x, box.top - off.y, box.right - off.x, box.bottom - off.y};
-  // Logical coordinates are 32-bit: whatever lies beyond cannot be named.
-  return Intersect(box, Box64{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
-}
 
 void MergeSpans(std::vector<Span64>& spans) {
   spans.erase(std::remove_if(spans.begin(), spans.end(), [](const Span64& s) { return s.x1 <= s.x0; }), spans.end());

@@ -5,6 +5,8 @@
 // costs what is seen of it.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -25,13 +27,25 @@ struct Box64 {
   bool Contains(i64 x, i64 y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-Box64 Intersect(const Box64& a, const Box64& b);
+// Every fill goes through these two, so they are kept where they inline.
+inline Box64 Intersect(const Box64& a, const Box64& b) {
+  const Box64 r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+  return r.Empty() ? Box64{} : r;
+}
 // Grows a box by d on every side.
 Box64 Inflate(const Box64& b, i64 d);
 
 // The bounding box of the target's clip in logical coordinates; empty when
 // nothing can be drawn. It never leaves the 32-bit range.
-Box64 VisibleBox(const RasterTarget& target);
+inline Box64 VisibleBox(const RasterTarget& target) {
+  if (!target.Valid() || target.Clip().empty()) return Box64{};
+  const RECT& b = target.ClipBounds();
+  const POINT off = target.Offset();
+  const Box64 logical{i64{b.left} - off.x, i64{b.top} - off.y, i64{b.right} - off.x, i64{b.bottom} - off.y};
+  // Logical coordinates are 32-bit: whatever lies beyond cannot be named.
+  return Intersect(logical, Box64{INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+}
 
 // Sorts spans and merges those that overlap or touch; drops empty ones.
 void MergeSpans(std::vector<Span64>& spans);

@@ -43,8 +43,8 @@ Pixel RandomPixel(std::mt19937& rng) { return static_cast<Pixel>(rng()) & kPixel
 // and viewport origin; `expected` is a copy of the surface to draw the
 // reference into.
 struct Scene {
-  Scene(std::mt19937& rng, int bpp) {
-    std::uniform_int_distribution<int> side(1, 24);
+  Scene(std::mt19937& rng, int bpp, int maxSide = 24) {
+    std::uniform_int_distribution<int> side(1, maxSide);
     width = side(rng);
     height = side(rng);
     dc = CreateCompatibleDC(0);
@@ -54,7 +54,7 @@ struct Scene {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) surface->Set(x, y, RandomPixel(rng));
     }
-    std::uniform_int_distribution<int> coord(-6, 30);
+    std::uniform_int_distribution<int> coord(-6, maxSide + 6);
     const int rects = std::uniform_int_distribution<int>(0, 3)(rng);
     if (rects > 0) {
       std::vector<RECT> parts;
@@ -116,11 +116,13 @@ struct Scene {
 };
 
 TEST(RasterTarget, MixModesReducedToMasksMatchTheirTruthTables) {
+  // With the pen fixed (solid runs) and with the pen left open (patterns).
   std::mt19937 rng(7);
   for (int mode = 0; mode <= 17; ++mode) {  // 0 and 17 are out of range: they copy
     for (int i = 0; i < 200; ++i) {
       const Pixel pen = static_cast<Pixel>(rng()), dst = static_cast<Pixel>(rng());
       ASSERT_EQ(ReduceRop2(mode, pen).Apply(dst), ApplyRop2(mode, pen, dst)) << "mode " << mode;
+      ASSERT_EQ(MixOfRop2(mode).Apply(pen, dst), ApplyRop2(mode, pen, dst)) << "mode " << mode;
     }
   }
 }
@@ -166,7 +168,7 @@ TEST(RasterTarget, RunsMatchThePerPixelRule) {
 // line's own walk plotted pixel by pixel.
 TEST(RasterTarget, OnePixelLinesMatchTheirWalkPlottedPixelByPixel) {
   constexpr int kStyles[] = {PS_SOLID, PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
-  for (int n : Cases(800)) {
+  for (int n : Cases(1500)) {
     std::mt19937 rng(static_cast<unsigned>(n));
     Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
     const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
@@ -265,16 +267,24 @@ TEST(RasterTarget, GatheredOutlinesMatchThePerPixelRule) {
 // wide, any brush origin, some painted before in other colours) against
 // the pattern looked up per pixel: device (x, y) takes the pattern pixel at
 // ((x - org.x) mod w, (y - org.y) mod h), a one-bit pattern's clear bits in
-// the background colour and set bits in the text colour.
+// the background colour and set bits in the text colour. Some surfaces are
+// wide, so that rows run past what is copied from the tile in one piece,
+// and some boxes are one-pixel strips like the sides of a focus frame.
 TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
   // PATCOPY, PATINVERT, DPa, DPo, Pn, PDna, DPon, DPno: all read the pattern.
   constexpr DWORD kRops[] = {PATCOPY, PATINVERT, 0x00A000C9, 0x00FA0089, 0x000F0001, 0x00500325, 0x000500A9, 0x00AF0229};
-  for (int n : Cases(600)) {
+  for (int n : Cases(1500)) {
     std::mt19937 rng(static_cast<unsigned>(n));
-    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
+    const int bpp = kDepths[rng() % std::size(kDepths)];
+    const int maxSide = rng() % 4 == 0 ? 200 : 24;
+    Scene scene(rng, bpp, maxSide);
     const bool mono = rng() % 2 == 0;
-    const int pw = rng() % 4 == 0 ? std::uniform_int_distribution<int>(60, 80)(rng)
-                                  : std::uniform_int_distribution<int>(1, 17)(rng);
+    const int widthKind = static_cast<int>(rng() % 8);
+    // Mostly narrow; some wide, a few wider than a kept one-bit tile may be
+    // repeated across.
+    const int pw = widthKind == 0   ? std::uniform_int_distribution<int>(513, 530)(rng)
+                   : widthKind <= 2 ? std::uniform_int_distribution<int>(60, 80)(rng)
+                                    : std::uniform_int_distribution<int>(1, 17)(rng);
     const int ph = std::uniform_int_distribution<int>(1, 9)(rng);
     const HBITMAP patternBitmap = CreateBitmap(pw, ph, 1, mono ? 1 : 32, nullptr);
     const std::shared_ptr<Bitmap> pattern = HandleTable::Instance().Get<Bitmap>(patternBitmap);
@@ -287,16 +297,23 @@ TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
     }
     const HBRUSH brush = CreatePatternBrush(patternBitmap);
     DeleteObject(patternBitmap);  // the brush keeps its own copy
-    const POINT org{std::uniform_int_distribution<int>(-20, 20)(rng), std::uniform_int_distribution<int>(-20, 20)(rng)};
-    SetBrushOrgEx(scene.dc, org.x, org.y, nullptr);
+    POINT org{std::uniform_int_distribution<int>(-20, 20)(rng), std::uniform_int_distribution<int>(-20, 20)(rng)};
     const COLORREF text = ToColorRef(RandomPixel(rng)), back = ToColorRef(RandomPixel(rng));
     SetTextColor(scene.dc, text);
     SetBkColor(scene.dc, back);
     const bool fillRect = rng() % 4 == 0;  // copies whatever the mix mode
-    const DWORD rop = fillRect ? PATCOPY : kRops[rng() % std::size(kRops)];
+    // Copies half the time: they take the most ways through.
+    const DWORD rop = fillRect || rng() % 2 == 0 ? PATCOPY : kRops[rng() % std::size(kRops)];
     SetROP2(scene.dc, std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng));
-    std::uniform_int_distribution<int> coord(-10, 34);
-    const RECT box = Normalized(RECT{coord(rng), coord(rng), coord(rng), coord(rng)});
+    std::uniform_int_distribution<int> coord(-10, maxSide + 10);
+    RECT box = Normalized(RECT{coord(rng), coord(rng), coord(rng), coord(rng)});
+    const int strip = static_cast<int>(rng() % 4);  // 1: a column, 2: a row
+    if (strip == 1) box.right = box.left + 1;
+    if (strip == 2) box.bottom = box.top + 1;
+    // Rows of the widest patterns start a little before the pattern's end,
+    // so that they wrap round it.
+    if (widthKind == 0) org.x = box.left + scene.origin.x + std::uniform_int_distribution<int>(1, 6)(rng);
+    SetBrushOrgEx(scene.dc, org.x, org.y, nullptr);
     if (rng() % 2 == 0) {
       // Painted before in other colours: what the brush kept from then must
       // not show.
@@ -333,7 +350,8 @@ TEST(RasterTarget, PatternBrushFillsMatchThePerPixelLookup) {
       }
     }
     ASSERT_EQ(scene.Difference(), "") << "case " << n << " pattern " << pw << " x " << ph << (mono ? " mono" : "")
-                                      << " rop " << std::hex << rop;
+                                      << " box " << box.left << ", " << box.top << ", " << box.right << ", "
+                                      << box.bottom << " rop " << std::hex << rop;
   }
 }
 

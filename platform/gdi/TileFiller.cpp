@@ -54,7 +54,7 @@ void TileFiller::Fill(int x0, int y0, int x1, int y1) {
 }
 
 template <class Pen>
-void TileFiller::CopyBox(const RECT& box, Pen pen) {
+void TileFiller::CopyBox(RECT box, Pen pen) {
   const int column = TileIndex(static_cast<long long>(box.left) - phase_.x, tile_.width);
   const int tileRow = TileIndex(static_cast<long long>(box.top) - phase_.y, tile_.pixels->Height());
   if (box.right - box.left == 1) {
@@ -65,7 +65,7 @@ void TileFiller::CopyBox(const RECT& box, Pen pen) {
 }
 
 template <class Pen>
-void TileFiller::CopyRows(const RECT& box, int column, int tileRow, Pen pen) {
+void TileFiller::CopyRows(RECT box, int column, int tileRow, Pen pen) {
   Bitmap& surface = *target_.Surface();
   const int w = tile_.width, h = tile_.pixels->Height();
   const int width = box.right - box.left, rows = box.bottom - box.top;
@@ -102,7 +102,7 @@ void TileFiller::CopyRows(const RECT& box, int column, int tileRow, Pen pen) {
 // Down the tile from the first row to its bottom, on from its top, then
 // the pixel a tile height up again: no loop looks at where the tile wraps.
 template <class Pen>
-void TileFiller::CopyColumn(const RECT& box, int column, int tileRow, Pen pen) {
+void TileFiller::CopyColumn(RECT box, int column, int tileRow, Pen pen) {
   Bitmap& surface = *target_.Surface();
   const int h = tile_.pixels->Height();
   const std::ptrdiff_t stride = surface.Width();

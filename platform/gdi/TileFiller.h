@@ -41,15 +41,15 @@ class TileFiller {
   // One clip rectangle's part (surface coordinates, inside the surface);
   // pen(v) is what the surface keeps of a tile value.
   template <class Pen>
-  void CopyBox(const RECT& box, Pen pen);
+  void CopyBox(RECT box, Pen pen);
   template <class Store>
   void MixBox(Store store, const RECT& box);
   // CopyBox's two ways, given the tile pixel (column, tileRow) that lands
   // on the box's top left corner.
   template <class Pen>
-  void CopyRows(const RECT& box, int column, int tileRow, Pen pen);
+  void CopyRows(RECT box, int column, int tileRow, Pen pen);
   template <class Pen>
-  void CopyColumn(const RECT& box, int column, int tileRow, Pen pen);
+  void CopyColumn(RECT box, int column, int tileRow, Pen pen);
 
   RasterTarget& target_;
   Tile tile_;

@@ -25,6 +25,8 @@ class Brush : public HandleObject {
   // A one-bit pattern in the two colours it was last painted with, as the
   // surface stores them: a dither brush is painted in the same colours
   // paint after paint, so its pixels are worked out once (BrushPainter).
+  // Its rows hold the pattern's row several times over, so that a fill
+  // copies a long run of a row in one piece (TileFiller).
   struct ColouredPattern {
     Pixel text = 0;        // the colour of white bits
     Pixel background = 0;  // the colour of black bits

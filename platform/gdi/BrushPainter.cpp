@@ -98,7 +98,12 @@ void BrushPainter::KeepColouredTile(const Brush& brush, Pixel text, Pixel backgr
     // Set bits take the text colour and clear bits the background colour:
     // the dither brushes built on this rely on that phase.
     for (int x = 0; x < w; ++x) out[x] = bits[x] == kBlackPixel ? background : text;
-    for (int r = 1; r < repeats; ++r) std::copy(out, out + w, out + r * w);
+    // Repeated by doubling: a few copies however many periods.
+    for (int done = w, all = w * repeats; done < all;) {
+      const int n = std::min(done, all - done);
+      std::copy(out, out + n, out + done);
+      done += n;
+    }
   }
   c.text = text;
   c.background = background;

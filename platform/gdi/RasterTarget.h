@@ -58,7 +58,8 @@ class RasterTarget {
   // Writes one pixel (logical) with the mix mode.
   void Plot(int x, int y, Pixel p) { Span(y, x, x + 1, p); }
   // Writes [x0, x1) of row y taking each pixel from a source by its
-  // surface coordinates: source(sx, sy) -> Pixel. Used by pattern brushes.
+  // surface coordinates: source(sx, sy) -> Pixel. Used by gradients, icons
+  // and drawn states; pattern brushes go through TileFiller.
   template <class Source>
   void SpanFrom(int y, int x0, int x1, Source source);
   // Mixes a colour into one pixel with coverage alpha 0..255 (antialiased

@@ -48,10 +48,16 @@ BrushPainter::BrushPainter(const DeviceContext& dc, const Brush& brush, RasterTa
       const Bitmap* pattern = brush.pattern.get();
       if (!pattern || pattern->Width() <= 0 || pattern->Height() <= 0) return;
       kind_ = Kind::Pattern;
-      tile_ = Tile{pattern, pattern->Width(), false};
-      if (pattern->IsMonochrome()) {
-        tile_ = ColouredTile(brush, target.Convert(dc.state.textColor), target.Convert(dc.state.bkColor));
+      if (!pattern->IsMonochrome()) {
+        tile_ = Tile{pattern, pattern->Width(), false};
+        break;
       }
+      // A one-bit pattern in the context's colours, as kept with the brush:
+      // worked out again only when the colours differ from the last ones.
+      const Pixel text = target.Convert(dc.state.textColor), background = target.Convert(dc.state.bkColor);
+      const Brush::ColouredPattern& kept = brush.coloured;
+      if (!kept.tile || kept.text != text || kept.background != background) KeepColouredTile(brush, text, background);
+      tile_ = Tile{kept.tile.get(), pattern->Width(), true};
       break;
     }
     default: return;
@@ -72,12 +78,6 @@ void BrushPainter::Span(int y, int x0, int x1) {
     case Kind::Hatch: HatchSpan(y, x0, x1); return;
     case Kind::Pattern: TileFiller(target_, tile_, surfaceOrigin_).Fill(x0, y, x1, y + 1); return;
   }
-}
-
-Tile BrushPainter::ColouredTile(const Brush& brush, Pixel text, Pixel background) {
-  const Brush::ColouredPattern& c = brush.coloured;
-  if (!c.tile || c.text != text || c.background != background) KeepColouredTile(brush, text, background);
-  return Tile{c.tile.get(), brush.pattern->Width(), true};
 }
 
 // The kept tile holds enough periods side by side for a run of kKeptRun

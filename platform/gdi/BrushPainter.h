@@ -46,9 +46,7 @@ class BrushPainter {
 
   void HatchSpan(int y, int x0, int x1);
   void FillHatch(int x0, int y0, int x1, int y1);
-  // A one-bit pattern in the context's colours, as kept with the brush:
-  // worked out again only when the colours differ from the last ones.
-  static Tile ColouredTile(const Brush& brush, Pixel text, Pixel background);
+  // Works out a one-bit pattern in two colours and keeps it with the brush.
   static void KeepColouredTile(const Brush& brush, Pixel text, Pixel background);
 
   RasterTarget& target_;

@@ -33,16 +33,15 @@ bool WholeRows(const Bitmap& bm) { return bm.BitsPerPixel() == 32; }
 
 // The whole bitmap in its device-dependent layout, into TotalBytes(bm) bytes.
 void PackInto(const Bitmap& bm, BYTE* bytes) {
+  if (WholeRows(bm)) {
+    CopyTrueColour(bm.Row(0), bm.Width() * bm.Height(), bytes);
+    return;
+  }
   const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
-  // The row padding; rows that fill their stride (true colour always
-  // does) have none.
+  // The row padding; rows that fill their stride have none.
   if (stride * 8 > static_cast<std::size_t>(bm.Width()) * static_cast<std::size_t>(bm.BitsPerPixel()))
     std::memset(bytes, 0, stride * static_cast<std::size_t>(bm.Height()));
   const auto table = DefaultColorTable(bm.BitsPerPixel());
-  if (WholeRows(bm)) {
-    PackRow(bm.Row(0), bm.Width() * bm.Height(), bm.BitsPerPixel(), table, bytes);
-    return;
-  }
   for (int y = 0; y < bm.Height(); ++y) PackRow(bm.Row(y), bm.Width(), bm.BitsPerPixel(), table, bytes + y * stride);
 }
 
@@ -53,12 +52,12 @@ std::vector<BYTE> Pack(const Bitmap& bm) {
 }
 
 void Unpack(Bitmap& bm, const BYTE* bytes) {
-  const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
-  const auto table = DefaultColorTable(bm.BitsPerPixel());
   if (WholeRows(bm)) {
-    UnpackRow(bytes, bm.Width() * bm.Height(), bm.BitsPerPixel(), table, bm.Row(0));
+    CopyTrueColour(bytes, bm.Width() * bm.Height(), bm.Row(0));
     return;
   }
+  const auto stride = static_cast<std::size_t>(PackedStride(bm.Width(), bm.BitsPerPixel(), kDeviceDependentAlign));
+  const auto table = DefaultColorTable(bm.BitsPerPixel());
   for (int y = 0; y < bm.Height(); ++y) {
     Pixel* row = bm.Row(y);
     UnpackRow(bytes + y * stride, bm.Width(), bm.BitsPerPixel(), table, row);

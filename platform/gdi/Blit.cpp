@@ -14,7 +14,8 @@
 //   centre (nearest neighbour); every stretch mode samples this way.
 // - A source on the destination's own surface is copied before anything is
 //   written, so overlapping areas move as a whole.
-// - A plain copy between words of the same meaning is a memcpy per row.
+// - A plain copy between words of the same meaning copies the words as
+//   they are (PixelCopy.h).
 // - The operations of a masked copy (SRCCOPY, SRCINVERT, SRCAND, SRCPAINT
 //   and their kin, with no pattern) run a row loop made for the operation,
 //   the source's depth conversion and the destination's way of storing
@@ -28,6 +29,7 @@
 #include "platform/gdi/BlitPattern.h"
 #include "platform/gdi/BlitSource.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PixelCopy.h"
 #include "platform/gdi/PixelStore.h"
 #include "platform/gdi/RasterTarget.h"
 #include "platform/gdi/RopTable.h"
@@ -137,10 +139,8 @@ void CopyRows(const Transfer& t, const Box& area, std::int64_t dx, std::int64_t 
     const RECT r = Within(area, c);
     if (Empty(r)) continue;
     ZARVEL_ASSERT(r.left >= 0 && r.top >= 0 && r.right <= t.dest->Width() && r.bottom <= t.dest->Height());
-    const std::size_t bytes = static_cast<std::size_t>(Width(r)) * sizeof(Pixel);
     const Pixel* s = t.source->At(static_cast<int>(r.left + dx), static_cast<int>(r.top + dy));
-    const std::ptrdiff_t stride = t.source->RowStride();
-    for (int y = r.top; y < r.bottom; ++y, s += stride) std::memcpy(t.dest->Row(y) + r.left, s, bytes);
+    CopyPixelRows(t.dest->Row(r.top) + r.left, t.dest->Width(), s, t.source->RowStride(), Width(r), Height(r));
   }
 }
 

@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/gdi/ColorTables.h"
 
 namespace win {
@@ -39,36 +35,47 @@ Pixel FromTable(std::span<const Pixel> table, unsigned index) {
 }
 
 // Copies n true-colour words between stored pixels and packed bytes (either
-// way: the layouts are the same), dropping the unused top byte. Four words
-// go at a time where the processor has 128-bit registers, then two, then one:
-// a small bitmap's bits are read and written often, once per masked picture.
-void CopyTrueColour(const void* from, int n, void* to) {
-  constexpr std::uint64_t kPairMask = (std::uint64_t{kPixelMask} << 32) | kPixelMask;
+// way: the layouts are the same), dropping the unused top byte. A small
+// bitmap's bits are read and written often, once per masked picture, so the
+// words go 32 at a time in four 256-bit blocks where the processor has them
+// (a version picked once when the program loads; elsewhere each block is
+// two 128-bit halves), then 8 at a time, then one by one.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+__attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+void CopyTrueColourImpl(const void* from, int n, void* to) {
   const auto* in = static_cast<const BYTE*>(from);
   auto* out = static_cast<BYTE*>(to);
   int x = 0;
-#if defined(__SSE2__)
-  const __m128i quadMask = _mm_set1_epi32(static_cast<int>(kPixelMask));
-  for (; x + 4 <= n; x += 4) {
-    const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_and_si128(quad, quadMask));
+#if defined(__GNUC__)
+  // Eight words at any address, allowed to alias the bytes they move.
+  typedef Pixel Words __attribute__((vector_size(32), aligned(1), may_alias));
+  constexpr int kPerBlock = static_cast<int>(sizeof(Words) / sizeof(Pixel));
+  const Words mask = {kPixelMask, kPixelMask, kPixelMask, kPixelMask, kPixelMask, kPixelMask, kPixelMask, kPixelMask};
+  auto block = [&](int at) {
+    *reinterpret_cast<Words*>(out + 4 * at) = *reinterpret_cast<const Words*>(in + 4 * at) & mask;
+  };
+  for (; x + 4 * kPerBlock <= n; x += 4 * kPerBlock) {
+    block(x);
+    block(x + kPerBlock);
+    block(x + 2 * kPerBlock);
+    block(x + 3 * kPerBlock);
   }
+  for (; x + kPerBlock <= n; x += kPerBlock) block(x);
 #endif
-  for (; x + 2 <= n; x += 2) {
-    std::uint64_t pair;
-    std::memcpy(&pair, in + 4 * x, 8);
-    pair &= kPairMask;
-    std::memcpy(out + 4 * x, &pair, 8);
-  }
-  if (x < n) {
-    Pixel last;
-    std::memcpy(&last, in + 4 * x, 4);
-    last &= kPixelMask;
-    std::memcpy(out + 4 * x, &last, 4);
+  for (; x < n; ++x) {
+    Pixel word;
+    std::memcpy(&word, in + 4 * x, 4);
+    word &= kPixelMask;
+    std::memcpy(out + 4 * x, &word, 4);
   }
 }
 
 }  // namespace
+
+void CopyTrueColour(const void* from, int n, void* to) { CopyTrueColourImpl(from, n, to); }
 
 bool IsPackedDepth(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
 

@@ -28,4 +28,8 @@ void PackRow(const Pixel* in, int width, int bitsPerPixel, std::span<const Pixel
 // Reads `width` pixels; an index beyond the table reads as black.
 void UnpackRow(const BYTE* in, int width, int bitsPerPixel, std::span<const Pixel> table, Pixel* out);
 
+// Copies n true-colour words between stored pixels and 32-bpp packed bytes
+// (either way: the layouts are the same), dropping the unused top byte.
+void CopyTrueColour(const void* from, int n, void* to);
+
 }  // namespace win

@@ -194,30 +194,34 @@ TEST(BitmapBits, WholeBuffersMatchTheShortBufferPath) {
   }
 }
 
-// True colour bits of random sizes, on both sides of the four-word steps
-// the whole-bitmap copy takes, against the pixel-by-pixel path: each pixel
-// reads back through GetPixel as its bytes say, and the bits read back are
-// the bytes written with the unused byte 0.
+// True colour bits of random sizes, on both sides of the 8- and 32-word
+// steps the whole-bitmap copy takes and from buffers at any address,
+// against the pixel-by-pixel path: each pixel reads back through GetPixel
+// as its bytes say, and the bits read back are the bytes written with the
+// unused byte 0.
 TEST(BitmapBits, TrueColourRunsMatchPixelByPixel) {
   std::mt19937 rng(31);
   const HDC dc = CreateCompatibleDC(0);
   for (int n = 0; n < 40; ++n) {
     const int w = 1 + static_cast<int>(rng() % 23), h = 1 + static_cast<int>(rng() % 7);
     const HBITMAP bm = CreateBitmap(w, h, 1, 32, nullptr);
-    std::vector<BYTE> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    for (BYTE& b : bytes) b = static_cast<BYTE>(rng());
-    const auto total = static_cast<LONG>(bytes.size());
-    ASSERT_EQ(SetBitmapBits(bm, static_cast<DWORD>(total), bytes.data()), total);
+    const auto total = static_cast<LONG>(w * h * 4);
+    const std::size_t at = rng() % 4;  // where in the buffers the bits start
+    std::vector<BYTE> buffer(static_cast<std::size_t>(total) + 4);
+    for (BYTE& b : buffer) b = static_cast<BYTE>(rng());
+    const BYTE* bytes = buffer.data() + at;
+    ASSERT_EQ(SetBitmapBits(bm, static_cast<DWORD>(total), bytes), total);
     const HGDIOBJ old = SelectObject(dc, bm);
-    std::vector<BYTE> back(bytes.size(), 0xEE);
-    ASSERT_EQ(GetBitmapBits(bm, total, back.data()), total);
+    std::vector<BYTE> back(buffer.size(), 0xEE);
+    ASSERT_EQ(GetBitmapBits(bm, total, back.data() + at), total);
     for (int i = 0; i < w * h; ++i) {
-      const BYTE* p = &bytes[static_cast<std::size_t>(i) * 4];
+      const BYTE* p = bytes + static_cast<std::size_t>(i) * 4;
       EXPECT_EQ(GetPixel(dc, i % w, i / w), RGB(p[2], p[1], p[0])) << "case " << n << ", pixel " << i;
       const BYTE expected[4] = {p[0], p[1], p[2], 0};
-      EXPECT_TRUE(std::equal(expected, expected + 4, &back[static_cast<std::size_t>(i) * 4]))
+      EXPECT_TRUE(std::equal(expected, expected + 4, &back[at + static_cast<std::size_t>(i) * 4]))
           << "case " << n << ", pixel " << i;
     }
+    EXPECT_EQ(back[at + static_cast<std::size_t>(total)], 0xEE) << "case " << n << ": written past the end";
     SelectObject(dc, old);
     DeleteObject(bm);
   }

@@ -6,13 +6,6 @@
 
 namespace win {
 
-bool Bitmap::SizeAllowed(int width, int height, int bitsPerPixel) {
-  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
-  (void)bitsPerPixel;  // storage is one word a pixel whatever the depth
-  const std::int64_t bytes = std::int64_t{width} * height * 4;
-  return bytes <= kMaxBytes;
-}
-
 Bitmap::Bitmap(int width, int height, int bitsPerPixel)
     : width_(width), height_(height), bpp_(bitsPerPixel),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}

@@ -18,7 +18,11 @@ class Bitmap : public HandleObject {
   static constexpr std::int64_t kMaxBytes = std::int64_t{1} << 30;
 
   // True when a bitmap of this size and depth may be made.
-  static bool SizeAllowed(int width, int height, int bitsPerPixel);
+  static bool SizeAllowed(int width, int height, int bitsPerPixel) {
+    (void)bitsPerPixel;  // storage is one word a pixel whatever the depth
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+    return std::int64_t{width} * height * 4 <= kMaxBytes;
+  }
 
   Bitmap(int width, int height, int bitsPerPixel);
 

@@ -3,6 +3,7 @@
 // Device-dependent bits are rows top to bottom, each padded to 16 bits, in
 // the packing of PixelPacking.h; the indexed depths index the depth's
 // default colour table (ColorTables.h).
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -76,12 +77,20 @@ HBITMAP OneByOneMonochrome() { return StockObjects::DefaultBitmap(); }
 
 // A depth between two the platform stores is rounded up to the next one;
 // 0 when there is none.
-int StoredDepth(UINT bitsPerPixel) {
-  for (int depth : {1, 4, 8, 16, 24, 32}) {
-    if (bitsPerPixel != 0 && bitsPerPixel <= static_cast<UINT>(depth)) return depth;
+constexpr auto kStoredDepths = [] {
+  std::array<BYTE, 33> depths{};
+  for (int bpp = 1; bpp <= 32; ++bpp) {
+    for (int depth : {1, 4, 8, 16, 24, 32}) {
+      if (bpp <= depth) {
+        depths[static_cast<std::size_t>(bpp)] = static_cast<BYTE>(depth);
+        break;
+      }
+    }
   }
-  return 0;
-}
+  return depths;
+}();
+
+int StoredDepth(UINT bitsPerPixel) { return bitsPerPixel < kStoredDepths.size() ? kStoredDepths[bitsPerPixel] : 0; }
 
 }  // namespace
 

@@ -307,8 +307,28 @@ BOOL Blit(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, int
 
 }  // namespace
 
-BOOL BitBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop) {
-  return Blit(dest, x, y, w, h, src, sx, sy, w, h, rop);
+BOOL BitBlt(HDC destDC, int x, int y, int w, int h, HDC srcDC, int sx, int sy, DWORD rop) {
+  const BYTE index = RopIndex(rop);
+  if (RopUsesPattern(index) || !RopUsesSource(index)) return Blit(destDC, x, y, w, h, srcDC, sx, sy, w, h, rop);
+  // The operations of a masked copy, the most common blits, go without the
+  // pattern and the stretching: the source has the destination's extents,
+  // so the two boxes lie the same way round and one offset maps them.
+  DeviceContext* dest = HandleTable::Instance().Lookup<DeviceContext>(destDC);
+  if (!dest) return FALSE;
+  RasterTarget target(*dest);
+  if (!target.Valid()) return FALSE;
+  BlitSource source;
+  if (!source.Prepare(srcDC, *dest, *target.Surface())) return FALSE;
+  if (w == 0 || h == 0) return TRUE;
+  Transfer t;
+  t.dest = target.Surface();
+  t.clip = target.Clip();
+  t.rop = index;
+  t.source = &source;
+  const POINT off = target.Offset(), soff = source.Offset();
+  const std::int64_t left = std::int64_t{x} + off.x, top = std::int64_t{y} + off.y;
+  RectangleTransfer(t, MakeBox(left, top, w, h), std::int64_t{sx} + soff.x - left, std::int64_t{sy} + soff.y - top);
+  return TRUE;
 }
 
 BOOL StretchBlt(HDC dest, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD rop) {

@@ -30,12 +30,6 @@ bool BlitSource::Prepare(HDC src, const DeviceContext& dest, const Bitmap& destS
   return true;
 }
 
-bool BlitSource::CopiesVerbatim(const Bitmap& destSurface) const {
-  // Every depth's words are already true colour, so a 24- or 32-bit
-  // destination keeps them as they are.
-  return !Converts() && (destSurface.BitsPerPixel() == surface_->BitsPerPixel() || destSurface.BitsPerPixel() >= 24);
-}
-
 void BlitSource::Snapshot(RECT area) {
   area = Intersection(area, readable_);
   copyArea_ = area;
@@ -46,13 +40,6 @@ void BlitSource::Snapshot(RECT area) {
     const Pixel* row = surface_->Row(y) + area.left;
     std::copy(row, row + w, copy_.begin() + static_cast<std::ptrdiff_t>(y - area.top) * w);
   }
-}
-
-const Pixel* BlitSource::At(int x, int y) const {
-  if (!copied_) return surface_->Row(y) + x;
-  const std::size_t index = static_cast<std::size_t>(y - copyArea_.top) * static_cast<std::size_t>(Width(copyArea_)) +
-                            static_cast<std::size_t>(x - copyArea_.left);
-  return copy_.data() + index;
 }
 
 Pixel BlitSource::Convert(Pixel s) const {

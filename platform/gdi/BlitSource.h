@@ -21,14 +21,22 @@ class BlitSource {
   POINT Offset() const { return offset_; }     // logical -> surface
   bool Converts() const { return conversion_ != Conversion::None; }
   // True when the destination may take the source's words as they are.
-  bool CopiesVerbatim(const Bitmap& destSurface) const;
+  bool CopiesVerbatim(const Bitmap& destSurface) const {
+    // Every depth's words are already true colour, so a 24- or 32-bit
+    // destination keeps them as they are.
+    return !Converts() && (destSurface.BitsPerPixel() == surface_->BitsPerPixel() || destSurface.BitsPerPixel() >= 24);
+  }
 
   // Copies the area first (clipped to what may be read): for a destination
   // on the same surface, so that writing never changes what is still to be read.
   void Snapshot(RECT area);
 
   // The source pixel at (x, y) of the surface; only inside Readable().
-  const Pixel* At(int x, int y) const;
+  const Pixel* At(int x, int y) const {
+    if (!copied_) return surface_->Row(y) + x;
+    return copy_.data() + static_cast<std::size_t>(y - copyArea_.top) * static_cast<std::size_t>(Width(copyArea_)) +
+           static_cast<std::size_t>(x - copyArea_.left);
+  }
   // Pixels from one row to the next below it, as At() addresses them.
   std::ptrdiff_t RowStride() const { return copied_ ? Width(copyArea_) : surface_->Width(); }
   // One pixel or a run in the destination's terms.

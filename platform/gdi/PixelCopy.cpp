@@ -1,8 +1,8 @@
 // Copying blocks of stored pixels.
 //
 // Implementation notes
-// - Rows that follow each other with no gap on both sides are one run: one
-//   memcpy copies the whole block.
+// - Rows that follow each other with no gap on both sides are one run,
+//   copied as one row.
 // - A repaint copies short rows (a button face to its window, a small
 //   picture in and out of work surfaces). The library memcpy spends more on
 //   choosing its method than on moving a row of a few hundred bytes, so
@@ -82,10 +82,10 @@ void CopyShortRows(Pixel* to, std::ptrdiff_t toStride, const Pixel* from, std::p
 
 void CopyPixelRows(Pixel* to, std::ptrdiff_t toStride, const Pixel* from, std::ptrdiff_t fromStride, int n, int rows) {
   ZARVEL_ASSERT(n > 0 && rows > 0);
-  const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Pixel);
-  if (toStride == n && fromStride == n) {
-    std::memcpy(to, from, bytes * static_cast<std::size_t>(rows));
-    return;
+  std::size_t bytes = static_cast<std::size_t>(n) * sizeof(Pixel);
+  if (toStride == n && fromStride == n) {  // one run
+    bytes *= static_cast<std::size_t>(rows);
+    rows = 1;
   }
 #if defined(ZARVEL_HAS_SHORT_ROWS)
   if (bytes >= kBlockBytes && bytes <= kShortRowBytes) {

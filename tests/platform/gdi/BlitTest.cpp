@@ -191,6 +191,53 @@ TEST(BitBlt, ThreeBitmapTransparentCopy) {
   DeleteDC(maskDC);
 }
 
+// BitBlt takes the masked-copy operations straight to the same-size
+// transfer; StretchBlt with the same extents reaches it through the general
+// entry. Seeded random blits (depths, negative extents, sources partly off
+// their surface, clipped and offset destinations, within one surface) must
+// leave the same pixels and return the same either way.
+TEST(BitBlt, DirectPathMatchesTheGeneralEntry) {
+  constexpr DWORD kRops[] = {SRCCOPY, SRCINVERT, SRCAND, SRCPAINT, 0x00220326, NOTSRCCOPY, SRCERASE, MERGECOPY};
+  for (int n = 0; n < 300; ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));  // seeded by the case: replayable one by one
+    std::uniform_int_distribution<int> side(1, 40), coord(-6, 40), extent(-30, 30);
+    const int sw = side(rng), sh = side(rng), dw = side(rng), dh = side(rng);
+    const int srcBpp = rng() % 4 ? 32 : 1, destBpp = rng() % 4 ? 32 : 1;
+    const bool itself = rng() % 5 == 0;
+    const DWORD rop = kRops[rng() % std::size(kRops)];
+    const int x = coord(rng), y = coord(rng), w = extent(rng), h = extent(rng), sx = coord(rng), sy = coord(rng);
+    const HRGN clip = rng() % 3 ? 0 : CreateRectRgn(coord(rng), coord(rng), coord(rng), coord(rng));
+    const POINT origin{static_cast<LONG>(rng() % 5) - 2, static_cast<LONG>(rng() % 5) - 2};
+    std::vector<COLORREF> srcPixels(static_cast<std::size_t>(sw * sh)), destPixels(static_cast<std::size_t>(dw * dh));
+    for (COLORREF& c : srcPixels) c = rng() % 3 ? RGB(rng() % 2 * 255, 0, 255) : rng() & 0xFFFFFF;
+    for (COLORREF& c : destPixels) c = rng() & 0xFFFFFF;
+    std::vector<COLORREF> results[2];
+    BOOL returned[2];
+    for (int way = 0; way < 2; ++way) {
+      PixelGrid dest(dw, dh, kBlack, destBpp), src(sw, sh, kBlack, srcBpp);
+      for (int i = 0; i < dw * dh; ++i) SetPixelV(dest.dc(), i % dw, i / dw, destPixels[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < sw * sh; ++i) SetPixelV(src.dc(), i % sw, i / sw, srcPixels[static_cast<std::size_t>(i)]);
+      const HDC from = itself ? dest.dc() : src.dc();
+      SetBkColor(from, RGB(255, 0, 255));  // colour to monochrome: this colour turns white
+      SetTextColor(dest.dc(), kBlue);
+      SetBkColor(dest.dc(), kGreen);
+      if (clip) SelectClipRgn(dest.dc(), clip);
+      SetViewportOrgEx(dest.dc(), origin.x, origin.y, nullptr);
+      const HBRUSH brush = CreateSolidBrush(kRed);
+      const HGDIOBJ old = SelectObject(dest.dc(), brush);
+      returned[way] = way == 0 ? BitBlt(dest.dc(), x, y, w, h, from, sx, sy, rop)
+                               : StretchBlt(dest.dc(), x, y, w, h, from, sx, sy, w, h, rop);
+      SelectObject(dest.dc(), old);
+      DeleteObject(brush);
+      results[way] = dest.Pixels();
+    }
+    if (clip) DeleteObject(clip);
+    EXPECT_EQ(returned[0], returned[1]) << "case " << n;
+    ASSERT_EQ(results[0], results[1]) << "case " << n << " rop " << std::hex << rop << std::dec << " depths " << srcBpp
+                                      << " -> " << destBpp << (itself ? " within one surface" : "");
+  }
+}
+
 TEST(StretchBlt, ScalesAndMirrors) {
   Source src({"rb", "gw"}, kColours);
   struct Case {

@@ -59,12 +59,17 @@ Box Shifted(const RECT& r, std::int64_t dx, std::int64_t dy) {
   return Box{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+Box Shifted(const Box& b, std::int64_t dx, std::int64_t dy) {
+  return Box{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+}
+
 Box Intersect(const Box& a, const Box& b) {
   return Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-// The part of a box inside a clip rectangle; fits in int because the clip does.
-RECT Within(const Box& b, const RECT& c) {
+// The part of a box inside a clip rectangle; fits in int because the clip
+// does. Every transfer asks once per clip rectangle: worked out in place.
+[[gnu::always_inline]] inline RECT Within(const Box& b, const RECT& c) {
   const Box r = Intersect(b, Box{c.left, c.top, c.right, c.bottom});
   if (r.left >= r.right || r.top >= r.bottom) return RECT{};
   return RECT{static_cast<LONG>(r.left), static_cast<LONG>(r.top), static_cast<LONG>(r.right), static_cast<LONG>(r.bottom)};
@@ -174,16 +179,17 @@ bool SourceOnlyTransfer(const Transfer& t, const Box& area, std::int64_t dx, std
 // source pixel (x + delta.x, y + delta.y).
 void RectangleTransfer(const Transfer& t, const Box& dest, std::int64_t dx, std::int64_t dy) {
   BlitSource* src = t.source;
-  if (src && &src->Surface() == t.dest) src->Snapshot(Within(Box{dest.left + dx, dest.top + dy, dest.right + dx, dest.bottom + dy}, src->Readable()));
-  const bool verbatim = src && t.rop == 0xCC && src->CopiesVerbatim(*t.dest);
   // Only pixels whose source may be read are written.
   Box area = dest;
-  if (src) area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
-  if (verbatim) {
-    CopyRows(t, area, dx, dy);
-    return;
+  if (src) {
+    if (&src->Surface() == t.dest) src->Snapshot(Within(Shifted(dest, dx, dy), src->Readable()));
+    area = Intersect(area, Shifted(src->Readable(), -dx, -dy));
+    if (t.rop == 0xCC && src->CopiesVerbatim(*t.dest)) {
+      CopyRows(t, area, dx, dy);
+      return;
+    }
+    if (SourceOnlyTransfer(t, area, dx, dy)) return;
   }
-  if (SourceOnlyTransfer(t, area, dx, dy)) return;
   std::vector<Pixel> sbuf, pbuf;
   for (const RECT& c : t.clip) {
     const RECT r = Within(area, c);

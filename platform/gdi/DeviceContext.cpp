@@ -76,7 +76,10 @@ HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
     case ObjectKind::Pen: selected_.pen = static_cast<Pen*>(target); break;
     case ObjectKind::Brush: selected_.brush = static_cast<Brush*>(target); break;
     case ObjectKind::Font: selected_.font = static_cast<Font*>(target); break;
-    case ObjectKind::Bitmap: selected_.bitmap = static_cast<Bitmap*>(target); break;
+    case ObjectKind::Bitmap:
+      selected_.bitmap = static_cast<Bitmap*>(target);
+      rasterKey_ = RasterKey{};  // the new bitmap may sit where a deleted one was
+      break;
     default: selected_.palette = static_cast<Palette*>(target); break;
   }
   return old;
@@ -114,6 +117,7 @@ void DeviceContext::DropSelections() {
     *held = 0;
   }
   selected_ = SelectedObjects{};
+  rasterKey_ = RasterKey{};
 }
 
 ClipRegion& ClipRegion::operator=(Region region) {
@@ -136,6 +140,9 @@ const ClipRects& DeviceContext::WorkOutSurfaceClip(const Bitmap* surface) const 
   key.region = state.clip.Stamp();
   clipKey_ = key;
   clipKnown_ = true;
+  // The raster set-up holds a view of the rectangles about to be replaced.
+  rasterKey_ = RasterKey{};
+  raster_ = RasterSetup{};
   clip_.Clear();
   if (!surface) return clip_;
   RECT bounds = surface->Bounds();
@@ -149,6 +156,14 @@ const ClipRects& DeviceContext::WorkOutSurfaceClip(const Bitmap* surface) const 
   clip.Offset(origin.x, origin.y);
   clip_.Assign(clip.Intersected(bounds).Rects());
   return clip_;
+}
+
+const DeviceContext::RasterSetup& DeviceContext::WorkOutRaster() const {
+  Bitmap* surface = Surface();
+  const ClipRects& clip = SurfaceClip(surface);
+  raster_ = RasterSetup{surface, LogicalToSurface(), clip.Rects(), clip.Bounds()};
+  rasterKey_ = RasterKey{surface, state.clip.Stamp(), state.viewportOrigin};
+  return raster_;
 }
 
 HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceClip, HWND window) {

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/HandleTable.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/ClipRects.h"
@@ -117,10 +119,34 @@ class DeviceContext : public HandleObject {
                  HeldCoordinate(std::int64_t{state.viewportOrigin.y} + origin.y)};
   }
 
+  // What a drawing call needs of its context before it writes a pixel.
+  struct RasterSetup {
+    Bitmap* surface = nullptr;
+    POINT offset{};               // LogicalToSurface()
+    std::span<const RECT> clip;   // SurfaceClip(surface), valid until the next call
+    RECT clipBounds{};            // {} when nothing is visible
+  };
+  // The set-up for the next drawing call. Every drawing call asks, several
+  // times a paint, so it is kept and only checked here: it is worked out
+  // again when the surface, the clip region or the viewport origin has
+  // changed. Selecting a bitmap forgets it, as a bitmap deleted and a new
+  // one selected may share an address. A window context's place in its
+  // surface is fixed when it is made, so it is not looked at.
+  const RasterSetup& Raster() const {
+    const Bitmap* surface = Surface();
+    if (surface && rasterKey_.surface == surface && rasterKey_.region == state.clip.Stamp() &&
+        rasterKey_.viewport.x == state.viewportOrigin.x && rasterKey_.viewport.y == state.viewportOrigin.y) {
+      ZARVEL_ASSERT(clipKnown_ && ClipStillHolds(surface));
+      return raster_;
+    }
+    return WorkOutRaster();
+  }
+
   DeviceContextState state;
   std::vector<DeviceContextState> saved;  // SaveDC stack
 
-  // Window and screen contexts: where they sit in their surface.
+  // Window and screen contexts: where they sit in their surface, fixed when
+  // the context is made.
   std::shared_ptr<Bitmap> windowSurface;
   POINT origin{};
   std::optional<RECT> deviceClip;  // surface coordinates
@@ -144,11 +170,21 @@ class DeviceContext : public HandleObject {
   }
   const ClipRects& WorkOutSurfaceClip(const Bitmap* surface) const;
 
+  // What the raster set-up was worked out from.
+  struct RasterKey {
+    const Bitmap* surface = nullptr;  // none: nothing is known
+    std::uint64_t region = 0;
+    POINT viewport{};
+  };
+  [[gnu::cold]] const RasterSetup& WorkOutRaster() const;
+
   bool memory_;
   SelectedObjects selected_;
   mutable ClipKey clipKey_;
   mutable ClipRects clip_;
   mutable bool clipKnown_ = false;
+  mutable RasterKey rasterKey_;
+  mutable RasterSetup raster_;
 };
 
 // Context for windows and the screen (used by the window manager): draws into

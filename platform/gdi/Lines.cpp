@@ -24,44 +24,34 @@ bool IsThinSolid(const Pen& pen) {
 }
 
 // A thin solid level or upright segment is one run, from the start up to,
-// not including, the end point. It is cut to the clip's bounds here, which
-// keeps it within int; the run clips itself exactly.
-void StraightRun(RasterTarget& target, const Pen& pen, const Point64& a, const Point64& b) {
-  const RECT& bounds = target.ClipBounds();
-  const POINT offset = target.Offset();
+// not including, the end point; the run clips itself. One that ends at the
+// edge of the int range stops a pixel short of it. Most of a frame's lines
+// are such runs, so they are written here, without a path or a stroker.
+// False, drawing nothing, for any other segment or pen.
+bool StraightRun(const DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
   const bool level = a.y == b.y;
-  const i64 across = level ? a.y : a.x;
-  const i64 acrossLo = level ? i64{bounds.top} - offset.y : i64{bounds.left} - offset.x;
-  const i64 acrossHi = level ? i64{bounds.bottom} - offset.y : i64{bounds.right} - offset.x;
-  if (across < acrossLo || across >= acrossHi) return;
-  const i64 from = level ? a.x : a.y, to = level ? b.x : b.y;
-  const i64 lo = from < to ? from : to + 1, hi = from < to ? to : from + 1;
-  const i64 alongLo = level ? i64{bounds.left} - offset.x : i64{bounds.top} - offset.y;
-  const i64 alongHi = level ? i64{bounds.right} - offset.x : i64{bounds.bottom} - offset.y;
-  const i64 x0 = std::max({lo, alongLo, i64{INT_MIN}}), x1 = std::min({hi, alongHi, i64{INT_MAX}});
-  if (x0 >= x1) return;
+  if (level == (a.x == b.x) || !IsThinSolid(pen)) return false;
+  RasterTarget target(dc);
+  if (!target.Valid()) return true;
+  const int from = level ? a.x : a.y, to = level ? b.x : b.y;
+  // from != to, so to + 1 cannot overflow when the run goes backwards.
+  const int lo = from < to ? from : to + 1;
+  const int hi = from < to ? to : static_cast<int>(std::min(i64{from} + 1, i64{INT_MAX}));
   const Pixel colour = target.Convert(pen.logical.lopnColor);
   if (level) {
-    target.Span(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour);
+    target.Span(a.y, lo, hi, colour);
   } else {
-    target.Column(static_cast<int>(across), static_cast<int>(x0), static_cast<int>(x1), colour);
+    target.Column(a.x, lo, hi, colour);
   }
+  return true;
 }
 
-void StrokePath(const DeviceContext& dc, std::span<const Point64> points) {
-  const Pen* pen = dc.Selected().pen;
-  if (!pen) return;
+// Any path with any pen. Kept out of line: LineTo's straight runs would
+// otherwise pay for setting up a stroker and a canvas.
+[[gnu::noinline]] void StrokeWithPen(const DeviceContext& dc, const Pen& pen, std::span<const Point64> points) {
   RasterTarget target(dc);
   if (!target.Valid()) return;
-  if (points.size() == 2 && IsThinSolid(*pen)) {
-    const Point64& a = points[0];
-    const Point64& b = points[1];
-    if ((a.x == b.x) != (a.y == b.y)) {
-      StraightRun(target, *pen, a, b);
-      return;
-    }
-  }
-  PenStroker stroker(dc, *pen, target);
+  PenStroker stroker(dc, pen, target);
   if (stroker.IsNull()) return;
   if (!stroker.IsWide() && points.size() == 2) {
     stroker.ThinSegmentDirect(target, points[0], points[1]);
@@ -93,8 +83,11 @@ BOOL LineTo(HDC h, int x, int y) {
   auto dc = FindDC(h);
   if (!dc) return FALSE;
   const POINT from = dc->state.position;
-  const Point64 segment[] = {Point64{from.x, from.y}, Point64{x, y}};
-  StrokePath(*dc, segment);
+  const Pen* pen = dc->Selected().pen;
+  if (pen && !StraightRun(*dc, *pen, from, POINT{x, y})) {
+    const Point64 segment[] = {Point64{from.x, from.y}, Point64{x, y}};
+    StrokeWithPen(*dc, *pen, segment);
+  }
   dc->state.position = POINT{x, y};
   return TRUE;
 }
@@ -102,10 +95,12 @@ BOOL LineTo(HDC h, int x, int y) {
 BOOL Polyline(HDC h, const POINT* points, int count) {
   auto dc = FindDC(h);
   if (!dc || !points || count < 2) return FALSE;
+  const Pen* pen = dc->Selected().pen;
+  if (!pen || (count == 2 && StraightRun(*dc, *pen, points[0], points[1]))) return TRUE;
   std::vector<Point64> path;
   path.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) path.push_back(Point64{points[i].x, points[i].y});
-  StrokePath(*dc, path);
+  StrokeWithPen(*dc, *pen, path);
   return TRUE;
 }
 

@@ -14,9 +14,8 @@ using Pixel = std::uint32_t;
 constexpr Pixel kPixelMask = 0x00FFFFFF;
 
 // COLORREF 0x00BBGGRR <-> pixel 0x00RRGGBB.
-constexpr Pixel ToPixel(COLORREF c) {
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
+// Red and blue change places: a byte swap does it in one instruction.
+constexpr Pixel ToPixel(COLORREF c) { return __builtin_bswap32(c & 0xFFFFFF) >> 8; }
 constexpr COLORREF ToColorRef(Pixel p) {
   return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
 }

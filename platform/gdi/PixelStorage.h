@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
 #include <new>
 
@@ -41,12 +42,28 @@ struct PixelAllocator {
 // Sets n pixels to one value with the C library's wide fill, which writes
 // whole vector registers (a plain loop of 32-bit stores is several times
 // slower on a large surface).
+// A run of a few pixels is written here: the call would cost more than the
+// stores.
 inline void FillPixels(Pixel* out, std::size_t n, Pixel value) {
-  if constexpr (sizeof(wchar_t) == sizeof(Pixel)) {
+  constexpr std::size_t kFewPixels = 8;
+  if (sizeof(wchar_t) == sizeof(Pixel) && n > kFewPixels) {
     std::wmemset(reinterpret_cast<wchar_t*>(out), static_cast<wchar_t>(value), n);
   } else {
     for (std::size_t i = 0; i < n; ++i) out[i] = value;
   }
+}
+
+// Sets n pixels down a column, `stride` pixels apart, four a step: an
+// upright edge is most of a frame's pixels that cannot be written a row at
+// a time.
+inline void FillColumn(Pixel* out, std::ptrdiff_t stride, std::size_t n, Pixel value) {
+  for (; n >= 4; n -= 4, out += 4 * stride) {
+    out[0] = value;
+    out[stride] = value;
+    out[2 * stride] = value;
+    out[3 * stride] = value;
+  }
+  for (; n > 0; --n, out += stride) *out = value;
 }
 
 }  // namespace win

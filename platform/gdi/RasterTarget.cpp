@@ -16,37 +16,36 @@
 
 namespace win {
 
-RasterTarget::RasterTarget(const DeviceContext& dc)
-    : surface_(dc.Surface()), offset_(dc.LogicalToSurface()), rop2_(dc.state.rop2) {
-  const ClipRects& clip = dc.SurfaceClip(surface_);
-  clip_ = clip.Rects();
-  clipBounds_ = clip.Bounds();
+template <RasterTarget::Axis kAxis>
+void RasterTarget::CopyStraight(Bitmap& surface, long fixed, long lo, long hi, Pixel colour) {
+  if constexpr (kAxis == Axis::Horizontal) {
+    ZARVEL_ASSERT(fixed >= 0 && fixed < surface.Height() && lo >= 0 && lo < hi && hi <= surface.Width());
+    FillPixels(surface.Row(static_cast<int>(fixed)) + lo, static_cast<std::size_t>(hi - lo), colour);
+  } else {
+    ZARVEL_ASSERT(fixed >= 0 && fixed < surface.Width() && lo >= 0 && lo < hi && hi <= surface.Height());
+    FillColumn(surface.Row(static_cast<int>(lo)) + fixed, surface.Width(), static_cast<std::size_t>(hi - lo), colour);
+  }
 }
+
+template void RasterTarget::CopyStraight<RasterTarget::Axis::Horizontal>(Bitmap&, long, long, long, Pixel);
+template void RasterTarget::CopyStraight<RasterTarget::Axis::Vertical>(Bitmap&, long, long, long, Pixel);
 
 template <class Store, RasterTarget::Axis kAxis, int kStep>
 void RasterTarget::RunAs(Store store, long fixed, long from, long to, Pixel p) {
+  constexpr bool kLevel = kAxis == Axis::Horizontal;
   const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
   const Pixel colour = store(p);
-  const Rop2Masks mix = ReduceRop2(rop2_, p);
+  const Rop2Masks mix = copy ? Rop2Masks{} : ReduceRop2(rop2_, p);
   for (const RECT& c : clip_) {
-    long lo, hi;
-    if constexpr (kAxis == Axis::Horizontal) {
-      if (fixed < c.top || fixed >= c.bottom) continue;
-      lo = std::max(from, long{c.left});
-      hi = std::min(to, long{c.right});
-    } else {
-      if (fixed < c.left || fixed >= c.right) continue;
-      lo = std::max(from, long{c.top});
-      hi = std::min(to, long{c.bottom});
-    }
+    auto [lo, hi] = CutToRect<kAxis>(c, fixed, from, to);
     if (kStep == 2 && ((lo + fixed) & 1) != 0) ++lo;  // dots where x + y is even
     if (lo >= hi) continue;
-    if constexpr (kAxis == Axis::Horizontal) {
+    if (copy && kStep == 1) {
+      CopyStraight<kAxis>(*surface_, fixed, lo, hi, colour);
+    } else if constexpr (kLevel) {
       ZARVEL_ASSERT(fixed >= 0 && fixed < surface_->Height() && lo >= 0 && hi <= surface_->Width());
       Pixel* row = surface_->Row(static_cast<int>(fixed));
-      if (copy && kStep == 1) {
-        FillPixels(row + lo, static_cast<std::size_t>(hi - lo), colour);
-      } else if (copy) {
+      if (copy) {
         for (long x = lo; x < hi; x += kStep) row[x] = colour;
       } else {
         for (long x = lo; x < hi; x += kStep) row[x] = store(mix.Apply(row[x]));
@@ -68,43 +67,69 @@ void RasterTarget::RunAs(Store store, long fixed, long from, long to, Pixel p) {
 template <RasterTarget::Axis kAxis, int kStep>
 void RasterTarget::Run(int fixed, int from, int to, Pixel p) {
   if (!surface_ || to <= from) return;
-  const long along = kAxis == Axis::Horizontal ? offset_.x : offset_.y;
-  const long across = long{fixed} + (kAxis == Axis::Horizontal ? offset_.y : offset_.x);
+  constexpr bool kLevel = kAxis == Axis::Horizontal;
+  const long along = kLevel ? offset_.x : offset_.y;
+  const long across = long{fixed} + (kLevel ? offset_.y : offset_.x);
   VisitStore(*surface_, [&](auto store) {
     RunAs<decltype(store), kAxis, kStep>(store, across, from + along, to + along, p);
   });
 }
 
+template void RasterTarget::Run<RasterTarget::Axis::Horizontal, 1>(int, int, int, Pixel);
+template void RasterTarget::Run<RasterTarget::Axis::Vertical, 1>(int, int, int, Pixel);
+
+namespace {
+
+// Sets the visible, non-empty rectangle `box` (surface coordinates) to a
+// colour already in the surface's form.
+void CopyBox(Bitmap& surface, long left, long top, long right, long bottom, Pixel colour) {
+  ZARVEL_ASSERT(left >= 0 && top >= 0 && left < right && top < bottom && right <= surface.Width() &&
+                bottom <= surface.Height());
+  const std::ptrdiff_t stride = surface.Width();
+  const std::size_t width = static_cast<std::size_t>(right - left);
+  Pixel* row = surface.Row(static_cast<int>(top)) + left;
+  for (long y = top; y < bottom; ++y, row += stride) FillPixels(row, width, colour);
+}
+
+}  // namespace
+
 template <class Store>
 void RasterTarget::FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p) {
   const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
   const Pixel colour = store(p);
-  const Rop2Masks mix = ReduceRop2(rop2_, p);
+  const Rop2Masks mix = copy ? Rop2Masks{} : ReduceRop2(rop2_, p);
   for (const RECT& c : clip_) {
     const long left = std::max(x0, long{c.left}), right = std::min(x1, long{c.right});
     const long top = std::max(y0, long{c.top}), bottom = std::min(y1, long{c.bottom});
     if (left >= right || top >= bottom) continue;
+    if (copy) {
+      CopyBox(*surface_, left, top, right, bottom, colour);
+      continue;
+    }
     ZARVEL_ASSERT(left >= 0 && top >= 0 && right <= surface_->Width() && bottom <= surface_->Height());
     for (long y = top; y < bottom; ++y) {
       Pixel* row = surface_->Row(static_cast<int>(y));
-      if (copy) {
-        FillPixels(row + left, static_cast<std::size_t>(right - left), colour);
-      } else {
-        for (long x = left; x < right; ++x) row[x] = store(mix.Apply(row[x]));
-      }
+      for (long x = left; x < right; ++x) row[x] = store(mix.Apply(row[x]));
     }
   }
 }
 
 void RasterTarget::Fill(int x0, int y0, int x1, int y1, Pixel p) {
   if (!surface_ || x1 <= x0 || y1 <= y0) return;
-  VisitStore(*surface_, [&](auto store) {
-    FillAs(store, long{x0} + offset_.x, long{y0} + offset_.y, long{x1} + offset_.x, long{y1} + offset_.y, p);
-  });
+  const long left = long{x0} + offset_.x, top = long{y0} + offset_.y;
+  const long right = long{x1} + offset_.x, bottom = long{y1} + offset_.y;
+  // A solid box copied onto a true-colour surface with one clip rectangle,
+  // the usual case, needs no store, mode or clip loop.
+  if (rop2_ == R2_COPYPEN && clip_.size() == 1 && surface_->KeepsEveryColour()) {
+    const RECT& c = clip_.front();
+    const long l = std::max(left, long{c.left}), r = std::min(right, long{c.right});
+    const long t = std::max(top, long{c.top}), b = std::min(bottom, long{c.bottom});
+    if (l < r && t < b) CopyBox(*surface_, l, t, r, b, TrueColourStore{}(p));
+    return;
+  }
+  VisitStore(*surface_, [&](auto store) { FillAs(store, left, top, right, bottom, p); });
 }
 
-void RasterTarget::Span(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 1>(y, x0, x1, p); }
-void RasterTarget::Column(int x, int y0, int y1, Pixel p) { Run<Axis::Vertical, 1>(x, y0, y1, p); }
 void RasterTarget::DottedSpan(int y, int x0, int x1, Pixel p) { Run<Axis::Horizontal, 2>(y, x0, x1, p); }
 void RasterTarget::DottedColumn(int x, int y0, int y1, Pixel p) { Run<Axis::Vertical, 2>(x, y0, y1, p); }
 

@@ -29,8 +29,9 @@ inline int TileIndex(long long value, int n) {
 
 class RasterTarget {
  public:
-  // Empty (draws nothing) when the context has no surface.
-  explicit RasterTarget(const DeviceContext& dc);
+  // Empty (draws nothing) when the context has no surface. Made several
+  // times a paint: the context keeps what it needs ready, so this copies.
+  explicit RasterTarget(const DeviceContext& dc) : RasterTarget(dc.Raster(), dc.state.rop2) {}
 
   bool Valid() const { return surface_ != nullptr; }
   Bitmap* Surface() const { return surface_; }
@@ -46,9 +47,9 @@ class RasterTarget {
   Pixel Convert(COLORREF c) const { return surface_ ? surface_->Quantize(ToPixel(c)) : 0; }
 
   // Writes [x0, x1) of row y (logical) with the mix mode.
-  void Span(int y, int x0, int x1, Pixel p);
+  void Span(int y, int x0, int x1, Pixel p) { Straight<Axis::Horizontal>(y, x0, x1, p); }
   // Writes [y0, y1) of column x (logical) with the mix mode.
-  void Column(int x, int y0, int y1, Pixel p);
+  void Column(int x, int y0, int y1, Pixel p) { Straight<Axis::Vertical>(x, y0, y1, p); }
   // The same, writing only the pixels whose surface coordinates add up to an
   // even number: a dotted run fixed to the surface.
   void DottedSpan(int y, int x0, int x1, Pixel p);
@@ -79,9 +80,32 @@ class RasterTarget {
   bool Visible(int x, int y) const;
 
  private:
+  RasterTarget(const DeviceContext::RasterSetup& setup, int rop2)
+      : surface_(setup.surface), clip_(setup.clip), clipBounds_(setup.clipBounds), offset_(setup.offset), rop2_(rop2) {}
+
   enum class Axis { Horizontal, Vertical };
+  // A piece [lo, hi) of a run along a row or column, surface coordinates.
+  struct Extent {
+    long lo, hi;
+  };
+
+  // A solid run. Most runs are pens and edges copied onto a true-colour
+  // surface with one clip rectangle: they are written here, at the caller,
+  // and only the others go through Run.
+  template <Axis kAxis>
+  [[gnu::always_inline]] void Straight(int fixed, int from, int to, Pixel p);
+  // Any run (kStep 2: dotted), in any store, mix mode and clip.
   template <Axis kAxis, int kStep>
   void Run(int fixed, int from, int to, Pixel p);
+  // The part of [lo, hi) of row or column `fixed` inside c (surface
+  // coordinates); empty when the row or column misses c.
+  template <Axis kAxis>
+  static Extent CutToRect(const RECT& c, long fixed, long lo, long hi);
+  // Sets the visible, non-empty [lo, hi) of row or column `fixed` to a
+  // colour already in the surface's form.
+  // Out of line: the pixel loops would keep Straight from being inlined.
+  template <Axis kAxis>
+  static void CopyStraight(Bitmap& surface, long fixed, long lo, long hi, Pixel colour);
   template <class Store, Axis kAxis, int kStep>
   void RunAs(Store store, long fixed, long from, long to, Pixel p);
   template <class Store>
@@ -98,6 +122,26 @@ class RasterTarget {
   POINT offset_{};
   int rop2_ = 13;
 };
+
+template <RasterTarget::Axis kAxis>
+RasterTarget::Extent RasterTarget::CutToRect(const RECT& c, long fixed, long lo, long hi) {
+  constexpr bool kLevel = kAxis == Axis::Horizontal;
+  if (fixed < (kLevel ? c.top : c.left) || fixed >= (kLevel ? c.bottom : c.right)) return Extent{0, 0};
+  return Extent{std::max(lo, long{kLevel ? c.left : c.top}), std::min(hi, long{kLevel ? c.right : c.bottom})};
+}
+
+template <RasterTarget::Axis kAxis>
+inline void RasterTarget::Straight(int fixed, int from, int to, Pixel p) {
+  if (!surface_ || rop2_ != R2_COPYPEN || clip_.size() != 1 || !surface_->KeepsEveryColour()) {
+    Run<kAxis, 1>(fixed, from, to, p);
+    return;
+  }
+  constexpr bool kLevel = kAxis == Axis::Horizontal;
+  const long along = kLevel ? offset_.x : offset_.y;
+  const long across = long{fixed} + (kLevel ? offset_.y : offset_.x);
+  const Extent visible = CutToRect<kAxis>(clip_.front(), across, from + along, to + along);
+  if (visible.lo < visible.hi) CopyStraight<kAxis>(*surface_, across, visible.lo, visible.hi, TrueColourStore{}(p));
+}
 
 template <class Source>
 void RasterTarget::SpanFrom(int y, int x0, int x1, Source source) {

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/Windows.h"
@@ -198,6 +205,160 @@ TEST(DeviceContext, DrawingFollowsEveryChangeOfTheEffectiveClip) {
   SelectObject(dc, old);
   for (HGDIOBJ o : {HGDIOBJ(small), HGDIOBJ(large), HGDIOBJ(red), HGDIOBJ(blue), HGDIOBJ(rgn)}) DeleteObject(o);
   DeleteDC(dc);
+}
+
+// One memory context drawn into over a seeded run of state changes, beside
+// a copy of its surface drawn by the rule (a pixel is written when it is on
+// the surface and inside the clip region, in device coordinates).
+class KeptSetUpMirror {
+ public:
+  explicit KeptSetUpMirror(std::mt19937& rng) : rng_(rng), dc_(CreateCompatibleDC(0)) { NewBitmap(); }
+  ~KeptSetUpMirror() {
+    SelectObject(dc_, original_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+
+  // A fresh bitmap of a random size. The old one is deleted before the new
+  // one is made, so the new one may take its place in memory.
+  void NewBitmap() {
+    if (bitmap_) {
+      SelectObject(dc_, original_);
+      DeleteObject(bitmap_);
+    }
+    width_ = Pick(1, 24);
+    height_ = Pick(1, 24);
+    bitmap_ = CreateBitmap(width_, height_, 1, 32, nullptr);
+    pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
+    for (COLORREF& c : pixels_) c = RandomColour();
+    std::vector<BYTE> bytes;
+    for (COLORREF c : pixels_) bytes.insert(bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c), 0});
+    SetBitmapBits(bitmap_, static_cast<DWORD>(bytes.size()), bytes.data());
+    const HGDIOBJ old = SelectObject(dc_, bitmap_);
+    if (!original_) original_ = old;
+  }
+  void NewViewportOrigin() {
+    viewport_ = POINT{Pick(-6, 6), Pick(-6, 6)};
+    SetViewportOrgEx(dc_, viewport_.x, viewport_.y, nullptr);
+  }
+  // No region, or one of one or two rectangles (device coordinates).
+  void NewClipRegion() {
+    clip_.reset();
+    const int rects = Pick(0, 2);
+    if (rects == 0) {
+      SelectClipRgn(dc_, 0);
+      return;
+    }
+    const HRGN region = CreateRectRgn(0, 0, 0, 0);
+    clip_.emplace();
+    for (int i = 0; i < rects; ++i) {
+      const RECT r = Normalized(RECT{Pick(-4, 28), Pick(-4, 28), Pick(-4, 28), Pick(-4, 28)});
+      const HRGN part = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+      CombineRgn(region, region, part, RGN_OR);
+      DeleteObject(part);
+      clip_->push_back(r);
+    }
+    SelectClipRgn(dc_, region);
+    DeleteObject(region);
+  }
+  void Save() {
+    SaveDC(dc_);
+    saved_.emplace_back(viewport_, clip_);
+  }
+  void Restore() {
+    if (saved_.empty()) return;
+    ASSERT_TRUE(RestoreDC(dc_, -1));
+    std::tie(viewport_, clip_) = saved_.back();
+    saved_.pop_back();
+  }
+  // A one-pixel line, level or upright, from a up to but not including b.
+  void StraightLine() {
+    const POINT a{Pick(-10, 30), Pick(-10, 30)};
+    POINT b = a;
+    (rng_() % 2 ? b.x : b.y) += Pick(1, 30) * (rng_() % 2 ? 1 : -1);
+    const COLORREF colour = RandomColour();
+    const HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    const HGDIOBJ old = SelectObject(dc_, pen);
+    MoveToEx(dc_, a.x, a.y, nullptr);
+    LineTo(dc_, b.x, b.y);
+    DeleteObject(SelectObject(dc_, old));
+    const int dx = (b.x > a.x) - (b.x < a.x), dy = (b.y > a.y) - (b.y < a.y);
+    for (POINT p = a; p.x != b.x || p.y != b.y; p.x += dx, p.y += dy) Write(p.x, p.y, colour);
+  }
+  void FilledBox() {
+    const RECT r = Normalized(RECT{Pick(-10, 30), Pick(-10, 30), Pick(-10, 30), Pick(-10, 30)});
+    const COLORREF colour = RandomColour();
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc_, &r, brush);
+    DeleteObject(brush);
+
+    for (int y = r.top; y < r.bottom; ++y) {
+      for (int x = r.left; x < r.right; ++x) Write(x, y, colour);
+    }
+  }
+
+  // The first pixel where the surface and the copy differ, or "".
+  std::string Difference() const {
+    std::vector<BYTE> bytes(pixels_.size() * 4);
+    GetBitmapBits(bitmap_, static_cast<LONG>(bytes.size()), bytes.data());
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+      const COLORREF seen = RGB(bytes[i * 4 + 2], bytes[i * 4 + 1], bytes[i * 4]);
+      if (seen != pixels_[i]) {
+        return "(" + std::to_string(i % width_) + ", " + std::to_string(i / width_) + ") on " +
+               std::to_string(width_) + " x " + std::to_string(height_);
+      }
+    }
+    return "";
+  }
+
+ private:
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  COLORREF RandomColour() { return static_cast<COLORREF>(rng_()) & 0xFFFFFF; }
+  // The rule's write of one logical pixel.
+  void Write(int x, int y, COLORREF colour) {
+    const int dx = x + viewport_.x, dy = y + viewport_.y;
+    if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) return;
+    if (clip_ && std::none_of(clip_->begin(), clip_->end(), [&](const RECT& r) {
+          return dx >= r.left && dx < r.right && dy >= r.top && dy < r.bottom;
+        })) {
+      return;
+    }
+    pixels_[static_cast<std::size_t>(dy * width_ + dx)] = colour;
+  }
+
+  std::mt19937& rng_;
+  HDC dc_;
+  HGDIOBJ original_ = 0;
+  HBITMAP bitmap_ = 0;
+  int width_ = 0, height_ = 0;
+  std::vector<COLORREF> pixels_;
+  POINT viewport_{};
+  std::optional<std::vector<RECT>> clip_;
+  std::vector<std::pair<POINT, std::optional<std::vector<RECT>>>> saved_;
+};
+
+// The context keeps what its drawing calls need (surface, offset, clip)
+// between calls: no change of bitmap, viewport origin, clip region or saved
+// state may leave a call drawing with an old one. A failing case names its
+// number; ZARVEL_CASE=<n> replays it.
+TEST(DeviceContext, DrawingFollowsEveryChangeOfTheKeptSetUp) {
+  const char* one = std::getenv("ZARVEL_CASE");
+  for (int n = one ? std::atoi(one) : 0; n < (one ? std::atoi(one) + 1 : 60); ++n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    KeptSetUpMirror mirror(rng);
+    for (int step = 0; step < 40; ++step) {
+      switch (rng() % 8) {
+        case 0: mirror.NewBitmap(); break;
+        case 1: mirror.NewViewportOrigin(); break;
+        case 2: mirror.NewClipRegion(); break;
+        case 3: mirror.Save(); break;
+        case 4: mirror.Restore(); break;
+        case 5: mirror.FilledBox(); break;
+        default: mirror.StraightLine(); break;
+      }
+      ASSERT_EQ(mirror.Difference(), "") << "case " << n << " step " << step;
+    }
+  }
 }
 
 // A viewport origin at the end of the coordinate range does not wrap a clip

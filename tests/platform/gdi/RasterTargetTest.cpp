@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/HandleTable.h"
@@ -129,16 +130,22 @@ TEST(RasterTarget, MixModesReducedToMasksMatchTheirTruthTables) {
 
 // Rows, columns, dotted runs and rectangles through the target against the
 // per-pixel rule: every visible pixel of the run (of a dotted run, those
-// whose surface coordinates add up to an even number) mixed once.
+// whose surface coordinates add up to an even number) mixed once. Cases
+// from 600 on copy the pen onto a true-colour surface, which with one clip
+// rectangle is written by a shorter path, and run forwards.
 TEST(RasterTarget, RunsMatchThePerPixelRule) {
-  for (int n : Cases(600)) {
+  for (int n : Cases(900)) {
     std::mt19937 rng(static_cast<unsigned>(n));
-    Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
-    const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
+    const bool plain = n >= 600;
+    Scene scene(rng, plain ? 32 : kDepths[rng() % std::size(kDepths)]);
+    const int mode = plain ? R2_COPYPEN : std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
     const Pixel pen = RandomPixel(rng);
     std::uniform_int_distribution<int> coord(-10, 34);
     const int kind = static_cast<int>(rng() % 5);
-    const int fixed = coord(rng), from = coord(rng), to = coord(rng), last = coord(rng);
+    const int fixed = coord(rng);
+    int from = coord(rng), to = coord(rng);
+    const int last = coord(rng);
+    if (plain && from > to) std::swap(from, to);
     {
       RasterTarget target(*HandleTable::Instance().Get<DeviceContext>(scene.dc));
       target.SetRop2(mode);
@@ -165,14 +172,16 @@ TEST(RasterTarget, RunsMatchThePerPixelRule) {
 }
 
 // LineTo with one-pixel pens of every style, through the runs, against the
-// line's own walk plotted pixel by pixel.
+// line's own walk plotted pixel by pixel. Cases from 1500 on copy a solid
+// pen, whose level and upright lines are written by a shorter path.
 TEST(RasterTarget, OnePixelLinesMatchTheirWalkPlottedPixelByPixel) {
   constexpr int kStyles[] = {PS_SOLID, PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
-  for (int n : Cases(1500)) {
+  for (int n : Cases(1800)) {
     std::mt19937 rng(static_cast<unsigned>(n));
     Scene scene(rng, kDepths[rng() % std::size(kDepths)]);
-    const int mode = std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
-    const int style = kStyles[rng() % std::size(kStyles)];
+    const bool plain = n >= 1500;
+    const int mode = plain ? R2_COPYPEN : std::uniform_int_distribution<int>(R2_BLACK, R2_WHITE)(rng);
+    const int style = plain ? PS_SOLID : kStyles[rng() % std::size(kStyles)];
     const COLORREF colour = ToColorRef(RandomPixel(rng)), background = ToColorRef(RandomPixel(rng));
     const bool opaque = rng() % 2 == 0;
     std::uniform_int_distribution<int> coord(-12, 36);

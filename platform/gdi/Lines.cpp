@@ -26,9 +26,10 @@ bool IsThinSolid(const Pen& pen) {
 // A thin solid level or upright segment is one run, from the start up to,
 // not including, the end point; the run clips itself. One that ends at the
 // edge of the int range stops a pixel short of it. Most of a frame's lines
-// are such runs, so they are written here, without a path or a stroker.
+// are such runs, so they are written here, without a path or a stroker,
+// and inside LineTo: a call of its own would cost a tenth of the line.
 // False, drawing nothing, for any other segment or pen.
-bool StraightRun(const DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
+[[gnu::always_inline]] inline bool StraightRun(const DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
   const bool level = a.y == b.y;
   if (level == (a.x == b.x) || !IsThinSolid(pen)) return false;
   RasterTarget target(dc);

@@ -13,13 +13,15 @@ WORD NextGeneration(WORD g) { return g == 0xFFFF ? WORD{1} : static_cast<WORD>(g
 
 }  // namespace
 
+constinit PlatformHandleTable gPlatformHandleTable;
+
 std::uint32_t HandleTable::TakeSlot() {
   if (live_ >= liveLimit_) return kNoSlot;
-  const bool canGrow = slots_.size() < kMaxSlots;
+  const bool canGrow = slotCount_ < kMaxSlots;
   if (freeCount_ == 0 || (canGrow && freeCount_ < reuseDelay_)) {
     if (!canGrow) return kNoSlot;
-    slots_.emplace_back();
-    return static_cast<std::uint32_t>(slots_.size() - 1);
+    slots_.emplace_back().handle = FreeMark(slotCount_);
+    return static_cast<std::uint32_t>(slotCount_++);
   }
   const std::uint32_t index = freeHead_;
   freeHead_ = slots_[index].nextFree;
@@ -36,19 +38,18 @@ HANDLE HandleTable::Add(std::shared_ptr<HandleObject> object) {
   Slot& slot = slots_[index];
   slot.kind = object->Kind();
   slot.object = std::move(object);
+  slot.handle = (static_cast<HANDLE>(slot.generation) << 16) | index;
   ++live_;
-  return (static_cast<HANDLE>(slot.generation) << 16) | index;
+  return slot.handle;
 }
 
-bool HandleTable::Remove(HANDLE h) {
-  Slot* slot = Live(h);
-  if (!slot || slot->selections != 0) return false;
+void HandleTable::Free(Slot& slot, HANDLE h) {
   // The slot is free before the object goes, so whatever its destructor
   // does with the table finds the handle dead.
-  std::shared_ptr<HandleObject> object = std::move(slot->object);
-  slot->object = nullptr;
-  slot->generation = NextGeneration(slot->generation);
+  std::shared_ptr<HandleObject> object = std::move(slot.object);
   const auto index = static_cast<std::uint32_t>(h & 0xFFFF);
+  slot.handle = FreeMark(index);
+  slot.generation = NextGeneration(slot.generation);
   if (freeTail_ == kNoSlot) {
     freeHead_ = index;
   } else {
@@ -57,20 +58,18 @@ bool HandleTable::Remove(HANDLE h) {
   freeTail_ = index;
   ++freeCount_;
   --live_;
-  object.reset();
-  return true;
 }
 
 void HandleTable::AddSelection(HANDLE h) {
-  Slot* slot = Live(h);
-  assert(slot);
-  if (slot) ++slot->selections;
+  HandleObject* object = LookupAny(h);
+  assert(object);
+  if (object) ++object->selections;
 }
 
 void HandleTable::DropSelection(HANDLE h) {
-  Slot* slot = Live(h);
-  assert(slot && slot->selections != 0);
-  if (slot && slot->selections != 0) --slot->selections;
+  HandleObject* object = LookupAny(h);
+  assert(object && object->selections != 0);
+  if (object && object->selections != 0) --object->selections;
 }
 
 std::size_t HandleTable::CountOfKind(ObjectKind kind) const {

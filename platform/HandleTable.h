@@ -12,9 +12,13 @@
 // went round all 65535 generations. Lookups check the object's kind, so a
 // handle of the wrong kind is as invalid as one that never existed.
 //
-// An object selected into a device context keeps a selection count here;
-// while it has one it cannot be removed, which is what lets a context keep
-// plain pointers to its selected objects.
+// An object selected into a device context keeps a selection count; while
+// it has one the table will not remove it, which is what lets a context
+// keep plain pointers to its selected objects. The count lives in the
+// object itself, so a context gives back what it holds without a lookup.
+//
+// The platform's table is made before anything runs and never destroyed:
+// whatever lets go of a handle late at exit still finds it.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +59,7 @@ class HandleObject {
   virtual ObjectKind Kind() const = 0;
 
   bool stock = false;  // stock objects survive DeleteObject
+  std::uint32_t selections = 0;  // contexts holding it (HandleTable::AddSelection)
 };
 
 class HandleTable {
@@ -63,18 +68,36 @@ class HandleTable {
   static constexpr std::size_t kReuseDelay = 1024;
 
   // The platform's table. Tests may make tables of their own.
-  static HandleTable& Instance() {
-    static HandleTable table;
-    return table;
-  }
-  HandleTable() = default;
+  static HandleTable& Instance();
+  constexpr HandleTable() = default;
   HandleTable(const HandleTable&) = delete;
   HandleTable& operator=(const HandleTable&) = delete;
 
   // The object's new handle; 0 when the object is null or no slot is left.
   HANDLE Add(std::shared_ptr<HandleObject> object);
   // False when the handle names nothing, or an object still selected.
-  bool Remove(HANDLE h);
+  bool Remove(HANDLE h) {
+    return RemoveIf(h, [](HandleObject&, ObjectKind) { return true; });
+  }
+  // The same, and only when `accepts(object, kind)`, asked first, says so:
+  // one lookup for a caller's checks and the removal.
+  template <class Accepts>
+  bool RemoveIf(HANDLE h, Accepts accepts) {
+    Slot* slot = Live(h);
+    if (!slot || !accepts(*slot->object, slot->kind) || slot->object->selections != 0) return false;
+    Free(*slot, h);
+    return true;
+  }
+
+  // A live object and its kind, found with one lookup; {} for a dead handle.
+  struct Entry {
+    HandleObject* object = nullptr;
+    ObjectKind kind{};
+  };
+  Entry FindEntry(HANDLE h) const {
+    const Slot* slot = Live(h);
+    return slot ? Entry{slot->object.get(), slot->kind} : Entry{};
+  }
 
   // The object when it lives and is a T, else null. The pointer is good
   // until the object is removed: hold it only within a call that cannot
@@ -84,15 +107,9 @@ class HandleTable {
     const Slot* slot = Live(h);
     return slot && T::HasKind(slot->kind) ? static_cast<T*>(slot->object.get()) : nullptr;
   }
-  HandleObject* LookupAny(HANDLE h) const {
-    const Slot* slot = Live(h);
-    return slot ? slot->object.get() : nullptr;
-  }
+  HandleObject* LookupAny(HANDLE h) const { return FindEntry(h).object; }
   // The kind of a live object, ObjectKind{} for a dead handle.
-  ObjectKind KindOf(HANDLE h) const {
-    const Slot* slot = Live(h);
-    return slot ? slot->kind : ObjectKind{};
-  }
+  ObjectKind KindOf(HANDLE h) const { return FindEntry(h).kind; }
   // The same with shared ownership, for a caller that keeps the object
   // while something else may remove its handle.
   template <class T>
@@ -111,15 +128,15 @@ class HandleTable {
   // counted; null, counting nothing, otherwise. One lookup for a context's
   // whole selection.
   HandleObject* AddSelectionOfKind(HANDLE h, ObjectKind kind) {
-    Slot* slot = Live(h);
-    if (!slot || slot->kind != kind) return nullptr;
-    ++slot->selections;
-    return slot->object.get();
+    const Entry entry = FindEntry(h);
+    if (entry.kind != kind || !entry.object) return nullptr;
+    ++entry.object->selections;
+    return entry.object;
   }
   void DropSelection(HANDLE h);
   bool IsSelected(HANDLE h) const {
-    const Slot* slot = Live(h);
-    return slot && slot->selections != 0;
+    const HandleObject* object = LookupAny(h);
+    return object && object->selections != 0;
   }
 
   std::size_t Count() const { return live_; }
@@ -134,23 +151,31 @@ class HandleTable {
   static constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
 
   struct Slot {
-    std::shared_ptr<HandleObject> object;  // null while the slot is free
+    // The live object's handle; while the slot is free, a value no handle
+    // of this slot can be (FreeMark), so one comparison tells a live handle.
+    HANDLE handle = 0;
     ObjectKind kind{};
-    WORD generation = 1;        // of the object, or of the next one while free
-    std::uint32_t selections = 0;
+    WORD generation = 1;  // of the object, or of the next one while free
     std::uint32_t nextFree = kNoSlot;
+    std::shared_ptr<HandleObject> object;  // null while the slot is free
   };
+
+  // Its slot bits name another slot, so no handle that reaches the slot
+  // of `index` is ever equal to it.
+  static constexpr HANDLE FreeMark(std::size_t index) { return static_cast<HANDLE>(index ^ 0xFFFF); }
 
   const Slot* Live(HANDLE h) const {
     const std::size_t index = h & 0xFFFF;
-    if (index >= slots_.size()) return nullptr;
+    if (index >= slotCount_) return nullptr;
     const Slot& slot = slots_[index];
-    return slot.object && slot.generation == (h >> 16) ? &slot : nullptr;
+    return slot.handle == h ? &slot : nullptr;
   }
   Slot* Live(HANDLE h) { return const_cast<Slot*>(std::as_const(*this).Live(h)); }
   std::uint32_t TakeSlot();
+  void Free(Slot& slot, HANDLE h);
 
   std::vector<Slot> slots_;
+  std::size_t slotCount_ = 0;  // slots_.size(), read by every lookup
   std::uint32_t freeHead_ = kNoSlot;  // oldest free slot
   std::uint32_t freeTail_ = kNoSlot;  // newest free slot
   std::size_t freeCount_ = 0;
@@ -158,5 +183,17 @@ class HandleTable {
   std::size_t liveLimit_ = kMaxSlots;
   std::size_t reuseDelay_ = kReuseDelay;
 };
+
+// The platform's table: constant-initialised, so no call pays for a guard
+// of first use, and never destroyed (a union's member is destroyed only
+// when asked to).
+union PlatformHandleTable {
+  constexpr PlatformHandleTable() : table() {}
+  ~PlatformHandleTable() {}
+  HandleTable table;
+};
+extern PlatformHandleTable gPlatformHandleTable;
+
+inline HandleTable& HandleTable::Instance() { return gPlatformHandleTable.table; }
 
 }  // namespace win

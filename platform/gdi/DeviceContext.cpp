@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 
 #include "platform/gdi/Brush.h"
@@ -26,96 +25,131 @@ SIZE gScreenSize{kDefaultScreenWidth, kDefaultScreenHeight};
 
 DeviceContext* FindDC(HDC dc) { return HandleTable::Instance().Lookup<DeviceContext>(dc); }
 
+// The stock objects a new context holds, found once: stock objects are
+// never removed. Each is made on first use, so with no handle left one may
+// be missing; it is sought again for the next context.
+struct DefaultObject {
+  HGDIOBJ handle = 0;
+  HandleObject* object = nullptr;
+};
+enum DefaultIndex { kDefaultPen, kDefaultBrush, kDefaultFont, kDefaultPalette, kDefaultBitmap, kDefaultCount };
+constinit DefaultObject gDefaults[kDefaultCount];
+
+HGDIOBJ MakeDefault(int index) {
+  switch (index) {
+    case kDefaultPen: return StockObjects::Get(BLACK_PEN);
+    case kDefaultBrush: return StockObjects::Get(WHITE_BRUSH);
+    case kDefaultFont: return StockObjects::Get(SYSTEM_FONT);
+    case kDefaultPalette: return StockObjects::Get(DEFAULT_PALETTE);
+    default: return StockObjects::DefaultBitmap();
+  }
+}
+
+const DefaultObject* Default(int index) {
+  DefaultObject& found = gDefaults[index];
+  if (!found.object) {
+    found.handle = MakeDefault(index);
+    found.object = HandleTable::Instance().LookupAny(found.handle);
+  }
+  return found.object ? &found : nullptr;
+}
+
 HDC Register(std::shared_ptr<DeviceContext> dc) {
-  const HDC h = dc->SelectDefaults() ? HandleTable::Instance().Add(dc) : 0;
-  if (h == 0) dc->DropSelections();  // no handle left: the context goes unmade
+  DeviceContext& context = *dc;
+  const HDC h = context.SelectDefaults() ? HandleTable::Instance().Add(std::move(dc)) : 0;
+  if (h == 0) context.DropSelections();  // no handle left: the context goes unmade
   return h;
 }
 
 // A bitmap is selected into one memory context at a time, stock bitmaps
-// excepted.
-HGDIOBJ SelectBitmapInto(DeviceContext& dc, HBITMAP handle) {
-  HandleTable& table = HandleTable::Instance();
-  const Bitmap* bitmap = table.Lookup<Bitmap>(handle);
-  if (!bitmap || !dc.IsMemory()) return 0;
+// excepted. `entry` is what the table holds for `handle`.
+HGDIOBJ SelectBitmapInto(DeviceContext& dc, HBITMAP handle, const HandleTable::Entry& entry) {
+  if (entry.kind != ObjectKind::Bitmap || !dc.IsMemory()) return 0;
+  const auto* bitmap = static_cast<const Bitmap*>(entry.object);
   // A memory context takes a monochrome bitmap or one in the screen's own
   // format, nothing else.
   if (!bitmap->IsMonochrome() && bitmap->BitsPerPixel() != kScreenBitsPerPixel) return 0;
   if (handle == dc.state.bitmap) return handle;
-  if (!bitmap->stock && table.IsSelected(handle)) return 0;
-  return dc.Select(ObjectKind::Bitmap, handle);
+  if (!bitmap->stock && bitmap->selections != 0) return 0;
+  return dc.Select(handle, entry);
 }
 
-bool RemoveContext(HDC h, DeviceContext& dc) {
-  dc.DropSelections();
-  return HandleTable::Instance().Remove(h);
+// Removes a context of a kind `isKind` accepts, giving up its selections first.
+bool RemoveContext(HDC h, bool (*isKind)(ObjectKind)) {
+  return HandleTable::Instance().RemoveIf(h, [isKind](HandleObject& object, ObjectKind kind) {
+    if (!isKind(kind)) return false;
+    static_cast<DeviceContext&>(object).DropSelections();
+    return true;
+  });
+}
+
+// The one selection of a kind: counts follow the objects, and the old
+// object is given back through the pointer held for it.
+template <class T>
+HGDIOBJ Swap(HGDIOBJ& held, T*& pointer, HGDIOBJ object, HandleObject* target) {
+  const HGDIOBJ old = held;
+  if (old == object) return old;
+  ++target->selections;
+  if (pointer) --pointer->selections;
+  held = object;
+  pointer = static_cast<T*>(target);
+  return old;
+}
+
+template <class T>
+void Hold(const DefaultObject& object, HGDIOBJ& held, T*& pointer) {
+  ++object.object->selections;
+  held = object.handle;
+  pointer = static_cast<T*>(object.object);
 }
 
 }  // namespace
 
 HGDIOBJ DeviceContext::Select(ObjectKind kind, HGDIOBJ object) {
-  HandleTable& table = HandleTable::Instance();
-  HGDIOBJ* held = nullptr;
-  switch (kind) {
-    case ObjectKind::Pen: held = &state.pen; break;
-    case ObjectKind::Brush: held = &state.brush; break;
-    case ObjectKind::Font: held = &state.font; break;
-    case ObjectKind::Bitmap: held = &state.bitmap; break;
-    case ObjectKind::Palette: held = &state.palette; break;
-    default: break;
-  }
-  assert(held && table.KindOf(object) == kind);
-  if (!held) return 0;
-  const HGDIOBJ old = *held;
-  if (old == object) return table.KindOf(object) == kind ? old : 0;
-  HandleObject* target = table.AddSelectionOfKind(object, kind);
-  if (!target) return 0;
-  if (old != 0) table.DropSelection(old);
-  *held = object;
-  switch (kind) {
-    case ObjectKind::Pen: selected_.pen = static_cast<Pen*>(target); break;
-    case ObjectKind::Brush: selected_.brush = static_cast<Brush*>(target); break;
-    case ObjectKind::Font: selected_.font = static_cast<Font*>(target); break;
+  const HandleTable::Entry entry = HandleTable::Instance().FindEntry(object);
+  assert(entry.kind == kind);
+  return entry.kind == kind ? Select(object, entry) : 0;
+}
+
+HGDIOBJ DeviceContext::Select(HGDIOBJ object, const HandleTable::Entry& entry) {
+  switch (entry.kind) {
+    case ObjectKind::Pen: return Swap(state.pen, selected_.pen, object, entry.object);
+    case ObjectKind::Brush: return Swap(state.brush, selected_.brush, object, entry.object);
+    case ObjectKind::Font: return Swap(state.font, selected_.font, object, entry.object);
     case ObjectKind::Bitmap:
-      selected_.bitmap = static_cast<Bitmap*>(target);
       rasterKey_ = RasterKey{};  // the new bitmap may sit where a deleted one was
-      break;
-    default: selected_.palette = static_cast<Palette*>(target); break;
+      return Swap(state.bitmap, selected_.bitmap, object, entry.object);
+    case ObjectKind::Palette: return Swap(state.palette, selected_.palette, object, entry.object);
+    default: return 0;
   }
-  return old;
 }
 
 bool DeviceContext::SelectDefaults() {
-  // Stock objects are made on first use, so with no handle left one may be missing.
-  const HGDIOBJ pen = StockObjects::Get(BLACK_PEN), brush = StockObjects::Get(WHITE_BRUSH);
-  const HGDIOBJ font = StockObjects::Get(SYSTEM_FONT), palette = StockObjects::Get(DEFAULT_PALETTE);
-  const HGDIOBJ bitmap = memory_ ? StockObjects::DefaultBitmap() : HGDIOBJ{0};
-  if (pen == 0 || brush == 0 || font == 0 || palette == 0 || (memory_ && bitmap == 0)) return false;
+  const DefaultObject* pen = Default(kDefaultPen);
+  const DefaultObject* brush = Default(kDefaultBrush);
+  const DefaultObject* font = Default(kDefaultFont);
+  const DefaultObject* palette = Default(kDefaultPalette);
+  const DefaultObject* bitmap = memory_ ? Default(kDefaultBitmap) : nullptr;
+  if (!pen || !brush || !font || !palette || (memory_ && !bitmap)) return false;
   // A new context holds nothing yet, so nothing is given back: each default
   // is counted and held at once. Memory contexts are made several times a
   // paint, and this is most of their making.
   assert(!state.pen && !state.brush && !state.font && !state.bitmap && !state.palette);
-  HandleTable& table = HandleTable::Instance();
-  auto hold = [&table](HGDIOBJ object, ObjectKind kind, HGDIOBJ& held, auto*& pointer) {
-    HandleObject* target = table.AddSelectionOfKind(object, kind);
-    if (!target) return;
-    held = object;
-    pointer = static_cast<std::remove_reference_t<decltype(pointer)>>(target);
-  };
-  hold(pen, ObjectKind::Pen, state.pen, selected_.pen);
-  hold(brush, ObjectKind::Brush, state.brush, selected_.brush);
-  hold(font, ObjectKind::Font, state.font, selected_.font);
-  hold(palette, ObjectKind::Palette, state.palette, selected_.palette);
-  if (bitmap != 0) hold(bitmap, ObjectKind::Bitmap, state.bitmap, selected_.bitmap);
+  Hold(*pen, state.pen, selected_.pen);
+  Hold(*brush, state.brush, selected_.brush);
+  Hold(*font, state.font, selected_.font);
+  Hold(*palette, state.palette, selected_.palette);
+  if (bitmap) Hold(*bitmap, state.bitmap, selected_.bitmap);
   return true;
 }
 
 void DeviceContext::DropSelections() {
-  HandleTable& table = HandleTable::Instance();
-  for (HGDIOBJ* held : {&state.pen, &state.brush, &state.font, &state.bitmap, &state.palette}) {
-    if (*held != 0) table.DropSelection(*held);
-    *held = 0;
+  // A selected object cannot leave the table, so its pointer is still good.
+  HandleObject* const held[] = {selected_.pen, selected_.brush, selected_.font, selected_.bitmap, selected_.palette};
+  for (HandleObject* object : held) {
+    if (object) --object->selections;
   }
+  state.pen = state.brush = state.font = state.bitmap = state.palette = 0;
   selected_ = SelectedObjects{};
   rasterKey_ = RasterKey{};
 }
@@ -177,9 +211,7 @@ HDC CreateSurfaceDC(std::shared_ptr<Bitmap> surface, POINT origin, RECT deviceCl
 }
 
 bool DeleteSurfaceDC(HDC h) {
-  auto dc = FindDC(h);
-  if (!dc || dc->IsMemory()) return false;
-  return RemoveContext(h, *dc);
+  return RemoveContext(h, [](ObjectKind kind) { return kind == ObjectKind::DC; });
 }
 
 std::shared_ptr<Bitmap> ScreenSurface() {
@@ -205,21 +237,20 @@ HDC CreateCompatibleDC(HDC h) {
 }
 
 BOOL DeleteDC(HDC h) {
-  auto dc = FindDC(h);
-  if (!dc) return FALSE;
   // Window and screen contexts are given back with ReleaseDC, not deleted;
   // deleting one anyway still frees it, as the platform tolerates.
-  return RemoveContext(h, *dc) ? TRUE : FALSE;
+  return RemoveContext(h, DeviceContext::HasKind) ? TRUE : FALSE;
 }
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ object) {
   DeviceContext* dc = FindDC(h);
   if (!dc) return 0;
-  switch (const ObjectKind kind = HandleTable::Instance().KindOf(object)) {
+  const HandleTable::Entry entry = HandleTable::Instance().FindEntry(object);
+  switch (entry.kind) {
     case ObjectKind::Pen:
     case ObjectKind::Brush:
-    case ObjectKind::Font: return dc->Select(kind, object);
-    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, object);
+    case ObjectKind::Font: return dc->Select(object, entry);
+    case ObjectKind::Bitmap: return SelectBitmapInto(*dc, object, entry);
     case ObjectKind::Region: return static_cast<HGDIOBJ>(SelectClipRgn(h, object));
     default: return 0;  // palettes go through SelectPalette
   }
@@ -311,7 +342,8 @@ BOOL RestoreDC(HDC h, int saved) {
   for (const auto& [kind, object] : objects) {
     if (HandleTable::Instance().KindOf(object) == kind) dc->Select(kind, object);
   }
-  if (dc->IsMemory() && wanted.bitmap != dc->state.bitmap) SelectBitmapInto(*dc, wanted.bitmap);
+  if (dc->IsMemory() && wanted.bitmap != dc->state.bitmap)
+    SelectBitmapInto(*dc, wanted.bitmap, HandleTable::Instance().FindEntry(wanted.bitmap));
   return TRUE;
 }
 

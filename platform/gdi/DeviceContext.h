@@ -96,6 +96,10 @@ class DeviceContext : public HandleObject {
   // pointers and the objects' selection counts agree. The handle must name
   // a live pen, brush, font, bitmap or palette; returns the one it replaces.
   HGDIOBJ Select(ObjectKind kind, HGDIOBJ object);
+  // The same for an object its caller has found already: `entry` is what
+  // the table holds for `object`. The object given back needs no lookup:
+  // its pointer is held.
+  HGDIOBJ Select(HGDIOBJ object, const HandleTable::Entry& entry);
   // Selects the stock pen, brush, font and palette (and, for a memory
   // context, the default bitmap) into a new context; false, selecting
   // nothing, when one of them could not be made.

@@ -57,13 +57,16 @@ DWORD GetObjectType(HGDIOBJ h) {
 }
 
 BOOL DeleteObject(HGDIOBJ h) {
-  const HandleObject* object = Table().LookupAny(h);
-  if (!object || !IsDrawingObject(Table().KindOf(h))) return FALSE;
-  if (object->stock) return TRUE;  // deleting a stock object is harmless and does nothing
-  // An object still selected into a context stays alive: deleting it would
-  // leave the context drawing with nothing. (A selected region is a copy.)
-  if (Table().IsSelected(h)) return FALSE;
-  return Table().Remove(h) ? TRUE : FALSE;
+  // An object still selected into a context stays alive (the table keeps
+  // it): deleting it would leave the context drawing with nothing. (A
+  // selected region is a copy.)
+  bool stock = false;
+  const bool removed = Table().RemoveIf(h, [&stock](const HandleObject& object, ObjectKind kind) {
+    if (!IsDrawingObject(kind)) return false;
+    stock = object.stock;  // deleting a stock object is harmless and does nothing
+    return !stock;
+  });
+  return removed || stock ? TRUE : FALSE;
 }
 
 HGDIOBJ GetStockObject(int index) { return StockObjects::Get(index); }

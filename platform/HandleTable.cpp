@@ -17,12 +17,14 @@ constinit PlatformHandleTable gPlatformHandleTable;
 
 std::uint32_t HandleTable::TakeSlot() {
   if (live_ >= liveLimit_) return kNoSlot;
-  const bool canGrow = slotCount_ < kMaxSlots;
-  if (freeCount_ == 0 || (canGrow && freeCount_ < reuseDelay_)) {
-    if (!canGrow) return kNoSlot;
+  // Enough slots wait (the usual case once the table has grown): the oldest
+  // comes back. Otherwise the table grows while it can.
+  const bool reuse = freeCount_ >= reuseDelay_ && freeCount_ != 0;
+  if (!reuse && slotCount_ < kMaxSlots) {
     slots_.emplace_back().handle = FreeMark(slotCount_);
     return static_cast<std::uint32_t>(slotCount_++);
   }
+  if (freeCount_ == 0) return kNoSlot;
   const std::uint32_t index = freeHead_;
   freeHead_ = slots_[index].nextFree;
   if (freeHead_ == kNoSlot) freeTail_ = kNoSlot;

@@ -27,31 +27,31 @@ DeviceContext* FindDC(HDC dc) { return HandleTable::Instance().Lookup<DeviceCont
 
 // The stock objects a new context holds, found once: stock objects are
 // never removed. Each is made on first use, so with no handle left one may
-// be missing; it is sought again for the next context.
+// be missing; the missing ones are sought again for the next context.
 struct DefaultObject {
   HGDIOBJ handle = 0;
   HandleObject* object = nullptr;
+
+  bool Find(HGDIOBJ made) {
+    if (!object) object = HandleTable::Instance().LookupAny(handle = made);
+    return object != nullptr;
+  }
 };
-enum DefaultIndex { kDefaultPen, kDefaultBrush, kDefaultFont, kDefaultPalette, kDefaultBitmap, kDefaultCount };
-constinit DefaultObject gDefaults[kDefaultCount];
+struct DefaultObjects {
+  DefaultObject pen, brush, font, palette, bitmap;
+  bool all = false;  // every one found: nothing more to seek
+};
+constinit DefaultObjects gDefaults;
 
-HGDIOBJ MakeDefault(int index) {
-  switch (index) {
-    case kDefaultPen: return StockObjects::Get(BLACK_PEN);
-    case kDefaultBrush: return StockObjects::Get(WHITE_BRUSH);
-    case kDefaultFont: return StockObjects::Get(SYSTEM_FONT);
-    case kDefaultPalette: return StockObjects::Get(DEFAULT_PALETTE);
-    default: return StockObjects::DefaultBitmap();
-  }
-}
-
-const DefaultObject* Default(int index) {
-  DefaultObject& found = gDefaults[index];
-  if (!found.object) {
-    found.handle = MakeDefault(index);
-    found.object = HandleTable::Instance().LookupAny(found.handle);
-  }
-  return found.object ? &found : nullptr;
+// False when one a context of this kind needs is missing.
+bool FindDefaults(bool memory) {
+  DefaultObjects& d = gDefaults;
+  // Each is sought, whatever became of the others.
+  const bool drawing = d.pen.Find(StockObjects::Get(BLACK_PEN)) & d.brush.Find(StockObjects::Get(WHITE_BRUSH)) &
+                       d.font.Find(StockObjects::Get(SYSTEM_FONT)) & d.palette.Find(StockObjects::Get(DEFAULT_PALETTE));
+  const bool bitmap = d.bitmap.Find(StockObjects::DefaultBitmap());
+  d.all = drawing && bitmap;
+  return drawing && (bitmap || !memory);
 }
 
 HDC Register(std::shared_ptr<DeviceContext> dc) {
@@ -125,30 +125,29 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ object, const HandleTable::Entry& entry) {
 }
 
 bool DeviceContext::SelectDefaults() {
-  const DefaultObject* pen = Default(kDefaultPen);
-  const DefaultObject* brush = Default(kDefaultBrush);
-  const DefaultObject* font = Default(kDefaultFont);
-  const DefaultObject* palette = Default(kDefaultPalette);
-  const DefaultObject* bitmap = memory_ ? Default(kDefaultBitmap) : nullptr;
-  if (!pen || !brush || !font || !palette || (memory_ && !bitmap)) return false;
+  if (!gDefaults.all && !FindDefaults(memory_)) return false;
   // A new context holds nothing yet, so nothing is given back: each default
   // is counted and held at once. Memory contexts are made several times a
   // paint, and this is most of their making.
   assert(!state.pen && !state.brush && !state.font && !state.bitmap && !state.palette);
-  Hold(*pen, state.pen, selected_.pen);
-  Hold(*brush, state.brush, selected_.brush);
-  Hold(*font, state.font, selected_.font);
-  Hold(*palette, state.palette, selected_.palette);
-  if (bitmap) Hold(*bitmap, state.bitmap, selected_.bitmap);
+  Hold(gDefaults.pen, state.pen, selected_.pen);
+  Hold(gDefaults.brush, state.brush, selected_.brush);
+  Hold(gDefaults.font, state.font, selected_.font);
+  Hold(gDefaults.palette, state.palette, selected_.palette);
+  if (memory_) Hold(gDefaults.bitmap, state.bitmap, selected_.bitmap);
   return true;
 }
 
 void DeviceContext::DropSelections() {
   // A selected object cannot leave the table, so its pointer is still good.
-  HandleObject* const held[] = {selected_.pen, selected_.brush, selected_.font, selected_.bitmap, selected_.palette};
-  for (HandleObject* object : held) {
+  auto drop = [](HandleObject* object) {
     if (object) --object->selections;
-  }
+  };
+  drop(selected_.pen);
+  drop(selected_.brush);
+  drop(selected_.font);
+  drop(selected_.bitmap);
+  drop(selected_.palette);
   state.pen = state.brush = state.font = state.bitmap = state.palette = 0;
   selected_ = SelectedObjects{};
   rasterKey_ = RasterKey{};

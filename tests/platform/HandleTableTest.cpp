@@ -1,7 +1,10 @@
 // The handle table and object kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +94,19 @@ TEST(HandleTable, AStaleHandleIsRefusedOnceItsSlotHoldsANewerObject) {
   EXPECT_EQ(table.Count(), 3u);
   table.Remove(kept);
   EXPECT_NE(table.Add(NewPen()), 0u);
+}
+
+TEST(HandleTable, NoHandleBelowTheGenerationsReachesAFreeSlot) {
+  HandleTable table;
+  const HANDLE first = table.Add(NewPen());
+  ASSERT_EQ(first & kSlotMask, 0u);
+  ASSERT_TRUE(table.Remove(first));
+  // Slot 0 is free: neither 0 nor any other value of its slot bits names it.
+  for (const HANDLE h : {HANDLE{0}, HANDLE{0xFFFF}, first, first + 0x10000, HANDLE{0xFFFF0000}}) {
+    EXPECT_EQ(table.LookupAny(h), nullptr) << h;
+    EXPECT_EQ(table.KindOf(h), ObjectKind{}) << h;
+    EXPECT_FALSE(table.Remove(h)) << h;
+  }
 }
 
 TEST(HandleTable, GenerationsGoRoundWithoutMakingZeroOrALowHandle) {
@@ -217,6 +233,111 @@ TEST(HandleTable, ASelectionHoldsItsObjectHoweverItEnds) {
   EXPECT_TRUE(DeleteObject(bits));
   EXPECT_TRUE(DeleteObject(palette));
 }
+
+// Random selections, deletions and contexts against a model of who holds
+// what: an object can be deleted exactly when no live context holds it,
+// and a context always reports the objects the model says it holds.
+class SelectionModel : public ::testing::TestWithParam<int> {
+ protected:
+  struct Context {
+    HGDIOBJ pen, brush, bitmap;
+  };
+
+  bool HeldAnywhere(HGDIOBJ h) const {
+    return std::any_of(dcs.begin(), dcs.end(), [h](const auto& dc) {
+      return dc.second.pen == h || dc.second.brush == h || dc.second.bitmap == h;
+    });
+  }
+  HDC AnyContext() { return std::next(dcs.begin(), static_cast<long>(rng() % dcs.size()))->first; }
+  HGDIOBJ AnyObject() { return std::next(objects.begin(), static_cast<long>(rng() % objects.size()))->first; }
+
+  void MakeContext() {
+    const HDC dc = CreateCompatibleDC(0);
+    ASSERT_NE(dc, 0u);
+    dcs[dc] = Context{GetStockObject(BLACK_PEN), GetStockObject(WHITE_BRUSH), GetCurrentObject(dc, OBJ_BITMAP)};
+  }
+  void MakeObject() {
+    switch (rng() % 3) {
+      case 0: objects[CreatePen(PS_SOLID, 1, rng() & 0xFFFFFF)] = OBJ_PEN; break;
+      case 1: objects[CreateSolidBrush(rng() & 0xFFFFFF)] = OBJ_BRUSH; break;
+      default: objects[CreateBitmap(2, 2, 1, 32, nullptr)] = OBJ_BITMAP; break;
+    }
+  }
+  void SelectSomething() {
+    const HDC dc = AnyContext();
+    Context& held = dcs[dc];
+    if (rng() % 4 == 0) {  // a stock object back in
+      const HGDIOBJ stock = GetStockObject(rng() % 2 ? BLACK_PEN : WHITE_BRUSH);
+      HGDIOBJ& slot = GetObjectType(stock) == OBJ_PEN ? held.pen : held.brush;
+      EXPECT_EQ(SelectObject(dc, stock), slot);
+      slot = stock;
+      return;
+    }
+    const HGDIOBJ object = AnyObject();
+    const DWORD type = objects[object];
+    HGDIOBJ& slot = type == OBJ_PEN ? held.pen : type == OBJ_BRUSH ? held.brush : held.bitmap;
+    const bool elsewhere = type == OBJ_BITMAP && slot != object && HeldAnywhere(object);
+    const HGDIOBJ old = SelectObject(dc, object);
+    if (elsewhere) {
+      EXPECT_EQ(old, 0u) << "a bitmap is in one context at a time";
+    } else {
+      EXPECT_EQ(old, slot);
+      slot = object;
+    }
+  }
+  void DeleteSomething() {
+    const HGDIOBJ object = AnyObject();
+    const bool held = HeldAnywhere(object);
+    EXPECT_EQ(DeleteObject(object), held ? FALSE : TRUE);
+    if (held) return;
+    objects.erase(object);
+    stale.push_back(object);
+  }
+  void CheckContexts() {
+    for (const auto& [dc, held] : dcs) {
+      EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), held.pen);
+      EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), held.brush);
+      EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), held.bitmap);
+    }
+    for (const HGDIOBJ h : stale) {
+      EXPECT_EQ(GetObjectType(h), 0u);
+      if (!dcs.empty()) EXPECT_EQ(SelectObject(AnyContext(), h), 0u);
+    }
+  }
+
+  std::mt19937 rng{static_cast<std::mt19937::result_type>(GetParam())};
+  std::map<HDC, Context> dcs;
+  std::map<HGDIOBJ, DWORD> objects;
+  std::vector<HGDIOBJ> stale;
+};
+
+TEST_P(SelectionModel, EveryObjectIsDeletableExactlyWhenNoContextHoldsIt) {
+  const std::size_t before = HandleTable::Instance().Count();
+  for (int step = 0; step < 400; ++step) {
+    const unsigned op = rng() % 8;
+    if (dcs.empty() || (op == 0 && dcs.size() < 3)) {
+      MakeContext();
+    } else if (objects.empty() || (op == 1 && objects.size() < 8)) {
+      MakeObject();
+    } else if (op == 2) {
+      const HDC dc = AnyContext();
+      ASSERT_TRUE(DeleteDC(dc));
+      dcs.erase(dc);
+      stale.push_back(dc);
+    } else if (op < 6) {
+      SelectSomething();
+    } else {
+      DeleteSomething();
+    }
+    if (step % 16 == 0) CheckContexts();
+  }
+  CheckContexts();
+  for (const auto& entry : dcs) EXPECT_TRUE(DeleteDC(entry.first));
+  for (const auto& entry : objects) EXPECT_TRUE(DeleteObject(entry.first)) << "no context holds it any more";
+  EXPECT_EQ(HandleTable::Instance().Count(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SelectionModel, ::testing::Range(0, 8));
 
 }  // namespace
 }  // namespace win

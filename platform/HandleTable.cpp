@@ -20,17 +20,20 @@ std::uint32_t HandleTable::TakeSlot() {
   // Enough slots wait (the usual case once the table has grown): the oldest
   // comes back. Otherwise the table grows while it can.
   const bool reuse = freeCount_ >= reuseDelay_ && freeCount_ != 0;
-  if (!reuse && slotCount_ < kMaxSlots) {
-    slots_.emplace_back().handle = FreeMark(slotCount_);
-    return static_cast<std::uint32_t>(slotCount_++);
-  }
+  if (!reuse && slotCount_ < kMaxSlots) return GrowSlot();
   if (freeCount_ == 0) return kNoSlot;
   const std::uint32_t index = freeHead_;
-  freeHead_ = slots_[index].nextFree;
+  Slot& slot = slots_[index];
+  freeHead_ = slot.nextFree;
   if (freeHead_ == kNoSlot) freeTail_ = kNoSlot;
-  slots_[index].nextFree = kNoSlot;
+  slot.nextFree = kNoSlot;
   --freeCount_;
   return index;
+}
+
+std::uint32_t HandleTable::GrowSlot() {
+  slots_.emplace_back().handle = FreeMark(slotCount_);
+  return static_cast<std::uint32_t>(slotCount_++);
 }
 
 HANDLE HandleTable::Add(std::shared_ptr<HandleObject> object) {

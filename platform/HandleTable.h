@@ -171,7 +171,8 @@ class HandleTable {
     return slot.handle == h ? &slot : nullptr;
   }
   Slot* Live(HANDLE h) { return const_cast<Slot*>(std::as_const(*this).Live(h)); }
-  std::uint32_t TakeSlot();
+  inline std::uint32_t TakeSlot();
+  [[gnu::noinline]] std::uint32_t GrowSlot();  // kept out of the usual path: a free slot reused
   void Free(Slot& slot, HANDLE h);
 
   std::vector<Slot> slots_;

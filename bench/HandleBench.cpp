@@ -1,8 +1,9 @@
 // Handle lookups and drawing-object lifetime: a lookup through the table, a
 // context call whose cost is finding the context and its bitmap, creating
 // and deleting a pen and a brush (with few and with many live contexts, as
-// a deletion must know whether some context still holds the object), and
-// selecting a pen in and out. The references are a plain call through a
+// a deletion must know whether some context still holds the object),
+// selecting a pen in and out, a pen's whole life in a paint, and a memory
+// context made and deleted. The references are a plain call through a
 // pointer and a plain allocation of a pen-sized record.
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,25 @@ void BM_CreateDeleteBrush(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateDeleteBrush)->Arg(1)->Arg(64);
+
+// A memory context made and deleted, as the picture operations do several
+// times a paint: its stock defaults held and given back.
+void BM_CreateDeleteMemoryDC(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(win::DeleteDC(win::CreateCompatibleDC(0)));
+}
+BENCHMARK(BM_CreateDeleteMemoryDC);
+
+// A pen's whole life in a paint: made, selected in, taken out, deleted.
+void BM_PenLifeCycle(benchmark::State& state) {
+  Surface s;
+  for (auto _ : state) {
+    const win::HPEN pen = win::CreatePen(win::PS_SOLID, 1, 0x123456);
+    const win::HGDIOBJ old = win::SelectObject(s.dc, pen);
+    win::SelectObject(s.dc, old);
+    benchmark::DoNotOptimize(win::DeleteObject(pen));
+  }
+}
+BENCHMARK(BM_PenLifeCycle);
 
 // A pen selected in and the previous one back: two selections.
 void BM_SelectObject(benchmark::State& state) {

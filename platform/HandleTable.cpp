@@ -1,7 +1,6 @@
 // The handle table.
 #include "platform/HandleTable.h"
 
-#include <cassert>
 #include <utility>
 
 namespace win {
@@ -63,18 +62,6 @@ void HandleTable::Free(Slot& slot, HANDLE h) {
   freeTail_ = index;
   ++freeCount_;
   --live_;
-}
-
-void HandleTable::AddSelection(HANDLE h) {
-  HandleObject* object = LookupAny(h);
-  assert(object);
-  if (object) ++object->selections;
-}
-
-void HandleTable::DropSelection(HANDLE h) {
-  HandleObject* object = LookupAny(h);
-  assert(object && object->selections != 0);
-  if (object && object->selections != 0) --object->selections;
 }
 
 std::size_t HandleTable::CountOfKind(ObjectKind kind) const {

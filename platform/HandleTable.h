@@ -59,7 +59,9 @@ class HandleObject {
   virtual ObjectKind Kind() const = 0;
 
   bool stock = false;  // stock objects survive DeleteObject
-  std::uint32_t selections = 0;  // contexts holding it (HandleTable::AddSelection)
+  // How many contexts hold it: counted by the contexts as they select it
+  // and give it back (DeviceContext::Select).
+  std::uint32_t selections = 0;
 };
 
 class HandleTable {
@@ -122,18 +124,7 @@ class HandleTable {
     return slot ? slot->object : nullptr;
   }
 
-  // Selections of a live object: counted by the contexts holding it.
-  void AddSelection(HANDLE h);
-  // The object when it lives and is of `kind`, with one more selection
-  // counted; null, counting nothing, otherwise. One lookup for a context's
-  // whole selection.
-  HandleObject* AddSelectionOfKind(HANDLE h, ObjectKind kind) {
-    const Entry entry = FindEntry(h);
-    if (entry.kind != kind || !entry.object) return nullptr;
-    ++entry.object->selections;
-    return entry.object;
-  }
-  void DropSelection(HANDLE h);
+  // Whether some context holds the object (HandleObject::selections).
   bool IsSelected(HANDLE h) const {
     const HandleObject* object = LookupAny(h);
     return object && object->selections != 0;
@@ -171,7 +162,7 @@ class HandleTable {
     return slot.handle == h ? &slot : nullptr;
   }
   Slot* Live(HANDLE h) { return const_cast<Slot*>(std::as_const(*this).Live(h)); }
-  inline std::uint32_t TakeSlot();
+  inline std::uint32_t TakeSlot();  // inline: Add takes it in whole
   [[gnu::noinline]] std::uint32_t GrowSlot();  // kept out of the usual path: a free slot reused
   void Free(Slot& slot, HANDLE h);
 

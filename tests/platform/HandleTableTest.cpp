@@ -301,7 +301,9 @@ class SelectionModel : public ::testing::TestWithParam<int> {
     }
     for (const HGDIOBJ h : stale) {
       EXPECT_EQ(GetObjectType(h), 0u);
-      if (!dcs.empty()) EXPECT_EQ(SelectObject(AnyContext(), h), 0u);
+      if (!dcs.empty()) {
+        EXPECT_EQ(SelectObject(AnyContext(), h), 0u);
+      }
     }
   }
 

@@ -55,10 +55,14 @@ bool FindDefaults(bool memory) {
 }
 
 HDC Register(std::shared_ptr<DeviceContext> dc) {
-  DeviceContext& context = *dc;
-  const HDC h = context.SelectDefaults() ? HandleTable::Instance().Add(std::move(dc)) : 0;
-  if (h == 0) context.DropSelections();  // no handle left: the context goes unmade
-  return h;
+  // The table takes the context before it holds anything, so a context
+  // with no slot left goes with nothing to give back.
+  DeviceContext* context = dc.get();
+  HandleTable& table = HandleTable::Instance();
+  const HDC h = table.Add(std::move(dc));
+  if (h == 0 || context->SelectDefaults()) return h;
+  table.Remove(h);  // a stock default could not be made
+  return 0;
 }
 
 // A bitmap is selected into one memory context at a time, stock bitmaps

@@ -88,6 +88,12 @@ void CopyBox(Bitmap& surface, long left, long top, long right, long bottom, Pixe
   const std::ptrdiff_t stride = surface.Width();
   const std::size_t width = static_cast<std::size_t>(right - left);
   Pixel* row = surface.Row(static_cast<int>(top)) + left;
+  // Whole rows lie end to end: one fill writes them all (a button's
+  // background is most of its repaint's stores).
+  if (static_cast<std::ptrdiff_t>(width) == stride) {
+    FillPixels(row, width * static_cast<std::size_t>(bottom - top), colour);
+    return;
+  }
   for (long y = top; y < bottom; ++y, row += stride) FillPixels(row, width, colour);
 }
 

@@ -31,9 +31,10 @@ std::int32_t SurfaceBits::Get(std::int32_t x, std::int32_t y) const {
 void SurfaceBits::Set(std::int32_t x, std::int32_t y, std::int32_t color) {
   if (!Inside(x, y)) return;
   win::BYTE* p = rows_.data() + Offset(x, y);
-  p[0] = static_cast<win::BYTE>((color >> 16) & 0xFF);  // blue
-  p[1] = static_cast<win::BYTE>((color >> 8) & 0xFF);   // green
-  p[2] = static_cast<win::BYTE>(color & 0xFF);          // red
+  const auto c = static_cast<win::COLORREF>(color);
+  p[0] = win::GetBValue(c);
+  p[1] = win::GetGValue(c);
+  p[2] = win::GetRValue(c);
   p[3] = 0;
   changed_ = true;
 }

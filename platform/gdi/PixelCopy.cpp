@@ -19,15 +19,6 @@
 
 #include "platform/Assert.h"
 
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define ZARVEL_WIDE_COPY_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef ZARVEL_WIDE_COPY_CLONES
-#define ZARVEL_WIDE_COPY_CLONES
-#endif
-
 namespace win {
 
 namespace {
@@ -69,7 +60,7 @@ inline void CopyShortRow(unsigned char* to, const unsigned char* from, std::size
   CopyBlockAt(to, from, bytes - kBlockBytes);
 }
 
-ZARVEL_WIDE_COPY_CLONES
+ZARVEL_WIDE_VECTOR_CLONES
 void CopyShortRows(Pixel* to, std::ptrdiff_t toStride, const Pixel* from, std::ptrdiff_t fromStride, std::size_t bytes,
                    int rows) {
   for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)

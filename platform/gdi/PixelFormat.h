@@ -16,9 +16,8 @@ constexpr Pixel kPixelMask = 0x00FFFFFF;
 // COLORREF 0x00BBGGRR <-> pixel 0x00RRGGBB.
 // Red and blue change places: a byte swap does it in one instruction.
 constexpr Pixel ToPixel(COLORREF c) { return __builtin_bswap32(c & 0xFFFFFF) >> 8; }
-constexpr COLORREF ToColorRef(Pixel p) {
-  return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
+// The same swap takes a pixel back.
+constexpr COLORREF ToColorRef(Pixel p) { return ToPixel(p); }
 
 constexpr BYTE PixelRed(Pixel p) { return static_cast<BYTE>((p >> 16) & 0xFF); }
 constexpr BYTE PixelGreen(Pixel p) { return static_cast<BYTE>((p >> 8) & 0xFF); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi/ColorTables.h"
+#include "platform/gdi/PixelCopy.h"
 
 namespace win {
 
@@ -40,11 +41,7 @@ Pixel FromTable(std::span<const Pixel> table, unsigned index) {
 // words go 32 at a time in four 256-bit blocks where the processor has them
 // (a version picked once when the program loads; elsewhere each block is
 // two 128-bit halves), then 8 at a time, then one by one.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-__attribute__((target_clones("avx2", "default")))
-#endif
-#endif
+ZARVEL_WIDE_VECTOR_CLONES
 void CopyTrueColourImpl(const void* from, int n, void* to) {
   const auto* in = static_cast<const BYTE*>(from);
   auto* out = static_cast<BYTE*>(to);

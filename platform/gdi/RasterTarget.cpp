@@ -33,7 +33,7 @@ template void RasterTarget::CopyStraight<RasterTarget::Axis::Vertical>(Bitmap&, 
 template <class Store, RasterTarget::Axis kAxis, int kStep>
 void RasterTarget::RunAs(Store store, long fixed, long from, long to, Pixel p) {
   constexpr bool kLevel = kAxis == Axis::Horizontal;
-  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
+  const bool copy = Rop2Copies(rop2_);
   const Pixel colour = store(p);
   const Rop2Masks mix = copy ? Rop2Masks{} : ReduceRop2(rop2_, p);
   for (const RECT& c : clip_) {
@@ -101,7 +101,7 @@ void CopyBox(Bitmap& surface, long left, long top, long right, long bottom, Pixe
 
 template <class Store>
 void RasterTarget::FillAs(Store store, long x0, long y0, long x1, long y1, Pixel p) {
-  const bool copy = rop2_ == R2_COPYPEN || rop2_ < R2_BLACK || rop2_ > R2_WHITE;
+  const bool copy = Rop2Copies(rop2_);
   const Pixel colour = store(p);
   const Rop2Masks mix = copy ? Rop2Masks{} : ReduceRop2(rop2_, p);
   for (const RECT& c : clip_) {
@@ -124,9 +124,8 @@ void RasterTarget::Fill(int x0, int y0, int x1, int y1, Pixel p) {
   if (!surface_ || x1 <= x0 || y1 <= y0) return;
   const long left = long{x0} + offset_.x, top = long{y0} + offset_.y;
   const long right = long{x1} + offset_.x, bottom = long{y1} + offset_.y;
-  // A solid box copied onto a true-colour surface with one clip rectangle,
-  // the usual case, needs no store, mode or clip loop.
-  if (rop2_ == R2_COPYPEN && clip_.size() == 1 && surface_->KeepsEveryColour()) {
+  // The usual case needs no store, mode or clip loop.
+  if (CopiesDirectly()) {
     const RECT& c = clip_.front();
     const long l = std::max(left, long{c.left}), r = std::min(right, long{c.right});
     const long t = std::max(top, long{c.top}), b = std::min(bottom, long{c.bottom});

@@ -89,6 +89,12 @@ class RasterTarget {
     long lo, hi;
   };
 
+  // True for a solid colour copied onto a true-colour surface with one clip
+  // rectangle, the usual case: its pixels are written without a store, a
+  // mode or a clip loop. The surface must be there.
+  bool CopiesDirectly() const {
+    return rop2_ == R2_COPYPEN && clip_.size() == 1 && surface_->KeepsEveryColour();
+  }
   // A solid run. Most runs are pens and edges copied onto a true-colour
   // surface with one clip rectangle: they are written here, at the caller,
   // and only the others go through Run.
@@ -132,7 +138,7 @@ RasterTarget::Extent RasterTarget::CutToRect(const RECT& c, long fixed, long lo,
 
 template <RasterTarget::Axis kAxis>
 inline void RasterTarget::Straight(int fixed, int from, int to, Pixel p) {
-  if (!surface_ || rop2_ != R2_COPYPEN || clip_.size() != 1 || !surface_->KeepsEveryColour()) {
+  if (!surface_ || !CopiesDirectly()) {
     Run<kAxis, 1>(fixed, from, to, p);
     return;
   }

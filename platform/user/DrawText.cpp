@@ -130,14 +130,16 @@ bool FitsAsOneLine(long long widest, long long width, long long room, UINT forma
 struct RunReach {
   long long width = 0;
   long long widest = 0;
+
+  void Add(long long advance) {
+    width += advance;
+    widest = std::max(widest, width);
+  }
 };
 
 RunReach ReachOf(text::FontFace& face, std::u32string_view text) {
   RunReach r;
-  for (char32_t c : text) {
-    r.width += face.Advance(c);
-    r.widest = std::max(r.widest, r.width);
-  }
+  for (char32_t c : text) r.Add(face.Advance(c));
   return r;
 }
 
@@ -338,8 +340,7 @@ bool ReadShortLine(text::FontFace& face, const Char* text, int count, UINT forma
     const char32_t c = PlainUnit(text[n]);
     if (n == kShortLine || !rule.Plain(c)) return false;
     line.chars[n] = c;
-    line.reach.width += face.Advance(c);
-    line.reach.widest = std::max(line.reach.widest, line.reach.width);
+    line.reach.Add(face.Advance(c));
   }
   line.units = n;
   return n > 0 && rule.PlainEnd(line.chars[n - 1]);
